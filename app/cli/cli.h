@@ -1,0 +1,23 @@
+#pragma once
+// tarvelo-cli: the command-line companion. Each command is a function over the
+// arguments after its name; it writes UTF-8 and returns the exit status.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo::cli {
+
+using Args = std::vector<std::string>;
+
+inline constexpr int kUsageError = 64;
+
+// Prints "tarvelo-cli: message" and the usage line to standard error; returns 64.
+int UsageError(std::string_view message);
+
+// The dictionary commands (dictionary_commands.cpp).
+int RunLookup(const Args& args);
+int RunInfo(const Args& args);
+int RunStats(const Args& args);
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,90 @@
+#include <iostream>
+#include <string>
+
+#include "app/cli/cli.h"
+#include "dictionary/dictionary_store.h"
+#include "platform/codepage.h"
+
+namespace tarvelo::cli {
+namespace {
+
+const DictionaryStore& Store() {
+  static const DictionaryStore store = [] {
+    DictionaryStore s;
+    s.Open(EmbeddedResources());
+    return s;
+  }();
+  return store;
+}
+
+// Line breaks of a piece (CR LF, lone CR or LF) become "\n".
+std::string Lines(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r') {
+      out += '\n';
+      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+    } else {
+      out += utf8[i];
+    }
+  }
+  return out;
+}
+
+bool ParseDirection(const std::string& word, Direction& d) {
+  if (word == "tr") d = Direction::TurkishToBulgarian;
+  else if (word == "bg") d = Direction::BulgarianToTurkish;
+  else return false;
+  return true;
+}
+
+CodePage HeadwordPage(Direction d) {
+  return d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
+}
+CodePage TranslationPage(Direction d) {
+  return d == Direction::TurkishToBulgarian ? CodePage::Windows1251 : CodePage::Windows1254;
+}
+
+}  // namespace
+
+int RunLookup(const Args& args) {
+  Direction d;
+  if (args.size() != 2 || !ParseDirection(args[0], d)) return UsageError("usage: lookup tr|bg WORD");
+  const std::string word = FromUtf8(args[1], HeadwordPage(d));
+  const DictionaryStore& store = Store();
+  if (word.empty()) return UsageError("lookup: WORD is empty");
+  const auto hit = store.FindHeadword(d, word, 0);
+  if (!hit) return 2;
+  const std::string_view head = store.Headword(d, *hit);
+  const std::string_view text =
+      d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(*hit).translation : store.ReadBulgarianEntry(*hit);
+  std::cout << ToUtf8(head, HeadwordPage(d)) << '\n' << Lines(ToUtf8(text, TranslationPage(d))) << '\n';
+  return CompareTextAscii(word, head) == 0 ? 0 : 1;
+}
+
+int RunInfo(const Args& args) {
+  if (args.size() != 1) return UsageError("usage: info WORD");
+  const std::string word = FromUtf8(args[0], CodePage::Windows1254);
+  const DictionaryStore& store = Store();
+  const auto& list = store.TurkishHeadwords();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (CompareTextAscii(word, list[i]) != 0) continue;
+    const TurkishEntry e = store.ReadTurkishEntry(i);
+    if (!e.has_info) continue;
+    std::cout << e.info;
+    return 0;
+  }
+  return 2;
+}
+
+int RunStats(const Args& args) {
+  if (!args.empty()) return UsageError("usage: stats");
+  const DictionaryStore& store = Store();
+  std::size_t documents = 0;
+  for (std::size_t i = 0; i < store.TurkishHeadwords().size(); ++i) documents += store.ReadTurkishEntry(i).has_info;
+  std::cout << "turkish " << store.TurkishHeadwords().size() << "\nbulgarian " << store.BulgarianHeadwords().size()
+            << "\ndocuments " << documents << '\n';
+  return 0;
+}
+
+}  // namespace tarvelo::cli

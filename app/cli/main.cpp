@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/cli/cli.h"
+
+namespace tarvelo::cli {
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(const Args&);
+  const char* usage;
+};
+
+constexpr Command kCommands[] = {
+    {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
+    {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
+    {"stats", RunStats, "stats               the number of headwords and documents"},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: tarvelo-cli COMMAND [ARGS]\n\nText is UTF-8 in and out. Commands:\n";
+  for (const Command& c : kCommands) out << "  " << c.usage << '\n';
+  out << "\nExit status 64 means the command line was not understood.\n";
+}
+
+}  // namespace
+
+int UsageError(std::string_view message) {
+  std::cerr << "tarvelo-cli: " << message << "\n(tarvelo-cli --help lists the commands)\n";
+  return kUsageError;
+}
+
+}  // namespace tarvelo::cli
+
+int main(int argc, char** argv) {
+  using namespace tarvelo::cli;
+  if (argc < 2) return UsageError("no command given");
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintHelp(std::cout);
+    return 0;
+  }
+  for (const Command& c : kCommands) {
+    if (name == c.name) {
+      try {
+        return c.run(Args(argv + 2, argv + argc));
+      } catch (const std::exception& e) {
+        std::cerr << "tarvelo-cli: " << e.what() << '\n';
+        return 1;
+      }
+    }
+  }
+  return UsageError("unknown command '" + name + "'");
+}

@@ -1,0 +1,30 @@
+#!/bin/sh
+# The command-line companion over the dictionary built into it.
+cli="$1"
+fail=0
+check() {  # check "description" expected-status expected-output command...
+  desc="$1"; want_status="$2"; want_out="$3"; shift 3
+  out=$("$@" 2>/dev/null); status=$?
+  if [ "$status" != "$want_status" ]; then echo "FAIL $desc: exit $status, wanted $want_status"; fail=1; fi
+  if [ -n "$want_out" ] && [ "$out" != "$want_out" ]; then
+    printf 'FAIL %s: printed\n%s\nwanted\n%s\n' "$desc" "$out" "$want_out"; fail=1
+  fi
+}
+check "usage" 64 "" "$cli"
+check "unknown command" 64 "" "$cli" frobnicate
+check "help" 0 "" "$cli" --help
+check "lookup bad direction" 64 "" "$cli" lookup xx aba
+check "lookup exact" 0 "aba
+1. аба, груб вълнен плат
+2. абаджийска дреха" "$cli" lookup tr ABA
+check "lookup prefix" 1 "acaba
+дали, нима" "$cli" lookup tr ac
+check "lookup none" 2 "" "$cli" lookup tr xq
+check "lookup Bulgarian capital" 2 "" "$cli" lookup bg германия
+check "lookup Bulgarian" 0 "Германия
+Almanya" "$cli" lookup bg Германия
+check "info" 0 "" "$cli" info aba
+check "info none" 2 "" "$cli" info adlî
+"$cli" info aba | head -c 6 | grep -q '{\\rtf1' || { echo "FAIL info does not print RTF"; fail=1; }
+"$cli" stats | grep -q '^documents [1-9]' || { echo "FAIL stats"; fail=1; }
+exit $fail
