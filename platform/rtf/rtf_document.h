@@ -1,0 +1,107 @@
+#pragma once
+// A rich-text document of our own: paragraphs of formatted runs, read from and written
+// back to RTF. Text is held as Unicode; 8-bit text enters and leaves through a code page.
+//
+// Positions are 0-based character positions in PlainText(), where every paragraph
+// but the last ends with one '\n' and a tab is '\t'.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codepage.h"
+
+namespace tarvelo::rtf {
+
+struct Color {
+  std::uint8_t red = 0, green = 0, blue = 0;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct Font {
+  std::string family;  // "Arial", "Lumetra"
+  int charset = 0;     // 0 Western, 162 Turkish, 204 Cyrillic, ...
+  int pitch = 0;       // \fprqN
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+struct CharFormat {
+  int font = 0;         // \fN: a font number of the font table (may name no entry)
+  int half_points = 24;  // \fsN
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int color = 0;  // \cfN: index into the colour table, 0 = automatic (black)
+  int lang = 0;   // \langN, 0 = not set
+  friend bool operator==(const CharFormat&, const CharFormat&) = default;
+};
+
+struct Run {
+  std::u32string text;
+  CharFormat format;
+};
+
+struct Paragraph {
+  std::vector<Run> runs;
+  std::vector<int> tab_stops;  // \txN, in twips
+};
+
+class Document {
+ public:
+  // Reads any RTF best-effort: never throws, never reads out of bounds; unknown control
+  // words and {\* ...} destinations are skipped.
+  static Document Parse(std::string_view rtf);
+
+  // RTF that Parse reads back to the same document. Declares \ansicpg1251 and
+  // \deflang1026 (the code page and language the program's text files are written in)
+  // and each font's \fcharset; characters are written as \'hh in their font's code
+  // page where it holds them, else as \uN.
+  std::string ToRtf() const;
+
+  std::u32string PlainText() const;
+  std::string PlainTextUtf8() const;
+  int Length() const;  // == PlainText().size()
+
+  // The position of the first occurrence of `text` that starts at or after `from` and
+  // lies within the 1000 characters from `from`; case-sensitive. -1 when none.
+  int Find(std::u32string_view text, int from) const;
+
+  // Replaces [pos, pos + length) by `text`, which takes the character format of the
+  // range's first character (of the character before pos when the range is empty).
+  void Replace(int pos, int length, std::u32string_view text);
+
+  // Sets the text colour of [pos, pos + length), adding the colour to the colour table
+  // when it is not there yet.
+  void SetColor(int pos, int length, Color color);
+
+  // The character format at a position (for tests and the viewer).
+  CharFormat FormatAt(int pos) const;
+
+  const std::vector<Paragraph>& Paragraphs() const { return paragraphs_; }
+  const std::vector<Font>& Fonts() const { return fonts_; }      // index = font number? see FontByNumber
+  const std::vector<Color>& Colors() const { return colors_; }    // index 0 = automatic
+  const Font* FontByNumber(int number) const;
+  Color ColorOf(const CharFormat& format) const;  // the colour a run shows in
+
+  // Lets callers build documents by hand (tests, sheets).
+  std::vector<Paragraph>& MutableParagraphs() { return paragraphs_; }
+  std::vector<Font>& MutableFonts() { return fonts_; }
+  std::vector<int>& MutableFontNumbers() { return font_numbers_; }
+  std::vector<Color>& MutableColors() { return colors_; }
+
+ private:
+  std::vector<Paragraph> paragraphs_;
+  std::vector<Font> fonts_;
+  std::vector<int> font_numbers_;  // font_numbers_[i] is the \fN number of fonts_[i]
+  std::vector<Color> colors_;
+  int default_font_ = 0;      // \deffN
+  int code_page_ = 1252;      // \ansicpgN as read
+  int default_lang_ = 0;      // \deflangN as read
+};
+
+// Convenience for 8-bit callers: text in a code page to Unicode and back.
+std::u32string Decode(std::string_view bytes, CodePage page);
+std::string Encode(std::u32string_view text, CodePage page);  // "?" for what the page cannot hold
+
+}  // namespace tarvelo::rtf
