@@ -20,4 +20,8 @@ int RunLookup(const Args& args);
 int RunInfo(const Args& args);
 int RunStats(const Args& args);
 
+// Key maps and transliteration (keyboard_commands.cpp).
+int RunTranslit(const Args& args);
+int RunKeys(const Args& args);
+
 }  // namespace tarvelo::cli

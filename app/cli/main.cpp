@@ -17,6 +17,8 @@ constexpr Command kCommands[] = {
     {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
     {"stats", RunStats, "stats               the number of headwords and documents"},
+    {"translit", RunTranslit, "translit TEXT       Bulgarian TEXT in Latin letters of the Turkish alphabet"},
+    {"keys", RunKeys, "keys turkish|bds TEXT  what the key map makes of TEXT typed on a US keyboard"},
 };
 
 void PrintHelp(std::ostream& out) {

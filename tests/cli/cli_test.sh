@@ -27,4 +27,8 @@ check "info" 0 "" "$cli" info aba
 check "info none" 2 "" "$cli" info adlî
 "$cli" info aba | head -c 6 | grep -q '{\\rtf1' || { echo "FAIL info does not print RTF"; fail=1; }
 "$cli" stats | grep -q '^documents [1-9]' || { echo "FAIL stats"; fail=1; }
+check "translit" 0 "Bılgariya ştastie" "$cli" translit "България щастие"
+check "keys bds" 0 "ьф" "$cli" keys bds "ab1"
+check "keys turkish" 0 "ığ" "$cli" keys turkish "i[q"
+check "keys usage" 64 "" "$cli" keys dvorak abc
 exit $fail

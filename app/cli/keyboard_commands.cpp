@@ -1,0 +1,26 @@
+#include <iostream>
+
+#include "app/cli/cli.h"
+#include "dictionary/key_maps.h"
+#include "dictionary/transliteration.h"
+#include "platform/codepage.h"
+
+namespace tarvelo::cli {
+
+int RunTranslit(const Args& args) {
+  if (args.size() != 1) return UsageError("usage: translit TEXT");
+  const std::string bulgarian = FromUtf8(args[0], CodePage::Windows1251);
+  std::cout << ToUtf8(TransliterateCyrillic(bulgarian), CodePage::Windows1254) << '\n';
+  return 0;
+}
+
+int RunKeys(const Args& args) {
+  if (args.size() != 2 || (args[0] != "turkish" && args[0] != "bds")) return UsageError("usage: keys turkish|bds TEXT");
+  const bool turkish = args[0] == "turkish";
+  // The text is what a US keyboard delivers; anything else in it is swallowed.
+  const std::string mapped = MapKeys(turkish ? KeyMap::Turkish : KeyMap::BulgarianBds, args[1]);
+  std::cout << ToUtf8(mapped, turkish ? CodePage::Windows1254 : CodePage::Windows1251) << '\n';
+  return 0;
+}
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,70 @@
+#include "dictionary/key_maps.h"
+
+#include <array>
+
+namespace tarvelo {
+namespace {
+
+struct KeyEntry {
+  char typed;
+  unsigned char result;
+};
+
+// The BDS typewriter layout: letter keys and punctuation keys (byte values, Windows-1251).
+constexpr KeyEntry kBulgarianBds[] = {
+    {'a', 0xFC}, {'b', 0xF4}, {'c', 0xFA}, {'d', 0xE0}, {'e', 0xE5}, {'f', 0xEE}, {'g', 0xE6}, {'h', 0xE3},
+    {'i', 0xF1}, {'j', 0xF2}, {'k', 0xED}, {'l', 0xE2}, {'m', 0xEF}, {'n', 0xF5}, {'o', 0xE4}, {'p', 0xE7},
+    {'r', 0xE8}, {'s', 0xFF}, {'t', 0xF8}, {'u', 0xEA}, {'v', 0xFD}, {'w', 0xF3}, {'x', 0xE9}, {'y', 0xF9},
+    {'z', 0xFE}, {'A', 0xDC}, {'B', 0xD4}, {'C', 0xDA}, {'D', 0xC0}, {'E', 0xC5}, {'F', 0xCE}, {'G', 0xC6},
+    {'H', 0xC3}, {'I', 0xD1}, {'J', 0xD2}, {'K', 0xCD}, {'L', 0xC2}, {'M', 0xCF}, {'N', 0xD5}, {'O', 0xC4},
+    {'P', 0xC7}, {'R', 0xC8}, {'S', 0xDF}, {'T', 0xD8}, {'U', 0xCA}, {'V', 0xDD}, {'W', 0xD3}, {'X', 0xC9},
+    {'Y', 0xD9}, {'Z', 0xDE}, {'[', 0xF6}, {'{', 0xD6}, {']', ';'},  {'}', ';'},  {';', 0xEC}, {':', 0xCC},
+    {'\'', 0xF7}, {'"', 0xD7}, {',', 0xF0}, {'<', 0xD0}, {'.', 0xEB}, {'>', 0xCB}, {'/', 0xE1}, {'?', 0xC1},
+};
+
+// The Turkish Q layout: Latin letters stay (but "i" is "ı"; "I", "q", "Q" have no key),
+// punctuation keys carry the Turkish letters (byte values, Windows-1254).
+constexpr KeyEntry kTurkishPunctuation[] = {
+    {'i', 0xFD}, {'[', 0xF0}, {'{', 0xD0}, {']', 0xFC}, {'}', 0xDC}, {';', 0xFE}, {':', 0xDE},
+    {'\'', 'i'}, {'"', 0xDD}, {',', 0xF6}, {'<', 0xD6}, {'.', 0xE7}, {'>', 0xC7}, {'/', '.'}, {'?', ':'},
+};
+
+using Table = std::array<unsigned char, 128>;
+
+constexpr Table MakeBulgarian() {
+  Table t{};
+  for (const KeyEntry& e : kBulgarianBds) t[static_cast<unsigned char>(e.typed)] = e.result;
+  return t;
+}
+
+constexpr Table MakeTurkish() {
+  Table t{};
+  for (char c = 'a'; c <= 'z'; ++c) t[static_cast<unsigned char>(c)] = static_cast<unsigned char>(c);
+  for (char c = 'A'; c <= 'Z'; ++c) t[static_cast<unsigned char>(c)] = static_cast<unsigned char>(c);
+  t['I'] = t['q'] = t['Q'] = 0;
+  for (const KeyEntry& e : kTurkishPunctuation) t[static_cast<unsigned char>(e.typed)] = e.result;
+  return t;
+}
+
+constexpr Table kBulgarianTable = MakeBulgarian();
+constexpr Table kTurkishTable = MakeTurkish();
+
+}  // namespace
+
+char MapKey(KeyMap map, char typed) {
+  if (typed == kBackspace) return kBackspace;
+  const auto c = static_cast<unsigned char>(typed);
+  if (c >= 128) return 0;
+  const Table& table = map == KeyMap::Turkish ? kTurkishTable : kBulgarianTable;
+  return static_cast<char>(table[c]);
+}
+
+std::string MapKeys(KeyMap map, std::string_view typed) {
+  std::string out;
+  for (char c : typed) {
+    if (const char m = MapKey(map, c)) out += m;
+  }
+  return out;
+}
+
+}  // namespace tarvelo

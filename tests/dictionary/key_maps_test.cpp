@@ -1,0 +1,50 @@
+#include "dictionary/key_maps.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+
+namespace tarvelo {
+namespace {
+
+struct Row {
+  const char* typed;
+  const char* shown;  // UTF-8 of what the map makes of it
+};
+
+TEST(KeyMaps, BdsPutsCyrillicLettersOnTheUsKeys) {
+  const Row rows[] = {
+      {"abcdefghijklmnoprstuvwxyz", "ьфъаеожгстнвпхдзияшкэуйщю"},
+      {"ABCDEFGHIJKLMNOPRSTUVWXYZ", "ЬФЪАЕОЖГСТНВПХДЗИЯШКЭУЙЩЮ"},
+      {"[{]};:'\",<.>/?", "цЦ;;мМчЧрРлЛбБ"},
+      {"qQ 0123456789!@#$%^&*()-_=+\\|`~\t\r", ""},  // no entry: swallowed
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(ToUtf8(MapKeys(KeyMap::BulgarianBds, r.typed), CodePage::Windows1251), r.shown) << r.typed;
+  }
+}
+
+TEST(KeyMaps, TurkishPutsTurkishLettersOnTheUsKeys) {
+  const Row rows[] = {
+      {"abcdefghjklmnoprstuvwxyz", "abcdefghjklmnoprstuvwxyz"},
+      {"ABCDEFGHJKLMNOPRSTUVWXYZ", "ABCDEFGHJKLMNOPRSTUVWXYZ"},
+      {"i'\"", "ıiİ"},
+      {"[{]};:,<.>/?", "ğĞüÜşŞöÖçÇ.:"},
+      {"IqQ 0123456789!@#$%^&*()-_=+\\|`~\t\r", ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(ToUtf8(MapKeys(KeyMap::Turkish, r.typed), CodePage::Windows1254), r.shown) << r.typed;
+  }
+}
+
+TEST(KeyMaps, BackspacePassesAndEverythingElseWithoutAnEntryIsSwallowed) {
+  for (KeyMap map : {KeyMap::Turkish, KeyMap::BulgarianBds}) {
+    EXPECT_EQ(MapKey(map, kBackspace), kBackspace);
+    for (int c : {0, 3, 13, 22, 24, 27, 127, 128, 0xE0, 0xFF}) {
+      EXPECT_EQ(MapKey(map, static_cast<char>(c)), 0) << c;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
