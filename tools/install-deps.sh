@@ -15,6 +15,16 @@ packages=(
 for group in "$@"; do
   case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # Regenerating the label font (tools/make-font.py).
+    font) packages+=(python3-fonttools fonts-dejavu-core) ;;
+    # The dictionary pipeline (tools/lexicon): Wiktionary-derived FreeDict dictionaries
+    # (CC-BY-SA-3.0) that pivot Turkish and Bulgarian through other languages, and npm for
+    # the Turkish WordNet.
+    lexicon) packages+=(
+      dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-pol-tur dict-freedict-swe-tur
+      dict-freedict-fra-bul dict-freedict-ita-bul dict-freedict-pol-bul dict-freedict-swe-bul
+      dict-freedict-eng-bul dict-freedict-deu-bul dict-freedict-ell-bul dict-freedict-fin-bul
+      dict-freedict-nld-bul) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 64 ;;
   esac
 done
