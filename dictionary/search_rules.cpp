@@ -1,0 +1,142 @@
+#include "dictionary/search_rules.h"
+
+#include <algorithm>
+
+namespace tarvelo {
+
+std::size_t WindowLength(std::size_t count, std::size_t start) {
+  return start >= count ? 0 : std::min(kWindowSize, count - start);
+}
+
+std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headwords, std::string_view text,
+                      std::size_t window_start) {
+  if (window_start < 2 || window_start > headwords.size()) return 0;
+  const std::string_view before = headwords[window_start - 1].substr(0, text.size());
+  if (d == Direction::TurkishToBulgarian) {
+    return CompareTextAscii(FoldCedillas(text), FoldCedillas(before)) > 1 ? window_start : 0;
+  }
+  // The Bulgarian rule puts the operands the other way round and compares with 1.
+  return CompareTextAscii(before, text) < 1 ? window_start : 0;
+}
+
+SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
+                     std::optional<std::string_view> first_caption) {
+  SearchStep step;
+  const auto& list = store.Headwords(d);
+  const std::size_t from = ScanStart(d, list, text, window_start);
+  const auto hit = store.FindHeadword(d, text, from);
+  step.matched = hit.has_value();
+  step.window_start = hit ? *hit : window_start;
+  if (step.window_start >= list.size()) {
+    // Nothing to show: an empty list stays empty.
+    step.window_start = window_start;
+    return step;
+  }
+  const std::string_view head = list[step.window_start];
+  // The list is refilled when its first caption differs from the new first headword, and
+  // also when the window moved onto an equal headword (the two "müşteri"): keeping the old
+  // items would show captions of other entries than the ones they open.
+  step.refill = !first_caption || CompareTextAscii(head, *first_caption) != 0 || step.window_start != window_start;
+  // Item 0 is selected afterwards: after a refill it is `head`, otherwise the old item 0,
+  // which equals `head` under the comparison.
+  step.found = CompareTextAscii(text, step.refill ? head : *first_caption) == 0;
+  return step;
+}
+
+WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::string_view text) {
+  const auto& list = store.Headwords(d);
+  WordListView view;
+  auto fill = [&] {
+    view.items.assign(list.begin() + static_cast<std::ptrdiff_t>(view.window_start),
+                      list.begin() + static_cast<std::ptrdiff_t>(view.window_start +
+                                                                  WindowLength(list.size(), view.window_start)));
+  };
+  fill();
+  for (std::size_t n = 1; n <= text.size(); ++n) {
+    std::optional<std::string_view> first;
+    if (!view.items.empty()) first = view.items.front();
+    const SearchStep step = RunSearch(store, d, text.substr(0, n), view.window_start, first);
+    view.window_start = step.window_start;
+    if (step.refill) fill();
+    view.found = step.found;
+  }
+  return view;
+}
+
+ListMove NextMove(std::optional<std::size_t> selected, std::size_t items, std::size_t window_start) {
+  ListMove m;
+  if (selected && items > 0 && *selected + 1 >= items) {
+    m.kind = ListMove::Search;
+    m.search_index = window_start + *selected;
+    return m;
+  }
+  m.item = selected ? *selected + 1 : 0;
+  return m;
+}
+
+ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_start) {
+  ListMove m;
+  if (!selected) return m;  // select item 0
+  if (*selected > 0) {
+    m.item = *selected - 1;
+    return m;
+  }
+  m.kind = ListMove::Search;
+  m.search_index = window_start <= 100 ? 0 : window_start - 100;
+  return m;
+}
+
+InfoState InfoAfterTurkishEntry(InfoState current, bool has_info) {
+  if (!has_info) return InfoState::None;
+  return current == InfoState::Open ? InfoState::Open : InfoState::Closed;
+}
+
+InfoState InfoAfterClick(InfoState current) {
+  switch (current) {
+    case InfoState::Open: return InfoState::Closed;
+    case InfoState::Closed: return InfoState::Open;
+    case InfoState::None: break;
+  }
+  return InfoState::None;
+}
+
+InfoState InfoAfterResize(InfoState current) {
+  return current == InfoState::Open ? InfoState::Closed : current;
+}
+
+std::uint32_t InfoColour(InfoState s) {
+  switch (s) {
+    case InfoState::None: return 0xFF0000;
+    case InfoState::Closed: return 0x00C000;
+    case InfoState::Open: return 0x0000FF;
+  }
+  return 0xFF0000;
+}
+
+int InfoButtonImage(InfoState s) {
+  switch (s) {
+    case InfoState::None: return 2;
+    case InfoState::Closed: return 4;
+    case InfoState::Open: return 3;
+  }
+  return 2;
+}
+
+InfoGeometry CollapsedGeometry(int panel1_height) {
+  InfoGeometry g;
+  g.panel2_height = 29;
+  g.panel3_height = panel1_height - 48;
+  g.panel2_top = g.panel3_height + 2;
+  return g;
+}
+
+InfoGeometry OpenedGeometry(int panel1_height, int panel3_height) {
+  InfoGeometry g;
+  g.panel3_height = panel3_height / 2;
+  g.panel2_top = g.panel3_height + 2;
+  g.panel2_height = panel1_height - g.panel2_top - 19;
+  g.document_height = g.panel2_height - 28;
+  return g;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,108 @@
+#pragma once
+// The rules of the search box and its word lists, without a window: where a scan may
+// start, where the visible window of at most 101 headwords starts, when the list must be
+// refilled, when the search box shows the found colour, what "next" and "previous" do at
+// the window edges, and the states of the additional-information area. The main window
+// and tarvelo-cli both run them, so that both show the same thing for the same typing.
+//
+// All text is 8-bit in the code page of the direction's headword list.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/dictionary_store.h"
+
+namespace tarvelo {
+
+// A word list holds a window of at most this many consecutive headwords.
+inline constexpr std::size_t kWindowSize = 101;
+
+// The number of items of a window starting at `start` in a list of `count` headwords.
+std::size_t WindowLength(std::size_t count, std::size_t start);
+
+// Where the scan for `text` may start, given the current window start of the list.
+// Turkish: at the window start when it is at least 2 and
+//   CompareTextAscii(FoldCedillas(text), FoldCedillas(P)) > 1;
+// Bulgarian: at the window start when it is at least 2 and CompareTextAscii(P, text) < 1;
+// otherwise at 0. P is the first len(text) bytes of the headword before the window.
+std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headwords, std::string_view text,
+                      std::size_t window_start);
+
+// What one run of the search does to a word list.
+struct SearchStep {
+  std::size_t window_start = 0;  // the window start after the search (unchanged when nothing matched)
+  bool matched = false;          // some headword starts with the text
+  bool refill = false;           // the list must be refilled from window_start (its first
+                                 // caption differs, or the window moved)
+  bool found = false;            // the search box shows FoundColour
+};
+
+// The search for a non-empty `text` in the list of `d`, whose window now starts at
+// `window_start` and whose item 0 has the caption `first_caption` (nothing for an empty
+// list). Item 0 is selected afterwards; `found` compares the text with its caption.
+SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
+                     std::optional<std::string_view> first_caption);
+
+// The state of a word list as a person typing sees it: the window start, the headwords
+// in the list and whether the box shows FoundColour.
+struct WordListView {
+  std::size_t window_start = 0;
+  std::vector<std::string_view> items;
+  bool found = false;
+};
+
+// Types `text` byte by byte into an empty search box of a list that shows the window
+// from 0 (the state after start-up or after a direction switch from it), running the
+// search after each byte as the box does.
+WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::string_view text);
+
+// "Next" and "previous" on the visible list.
+struct ListMove {
+  enum Kind { Select, Search } kind = Select;
+  std::size_t item = 0;          // Select: the item to select
+  std::size_t search_index = 0;  // Search: the headword (list index) to put into the box and search
+};
+
+// `selected`: the selected item, if any; `items`: the number of items in the list.
+// The last item searches for its own headword (the window then starts there); otherwise
+// the next item is selected (item 0 when none is selected).
+ListMove NextMove(std::optional<std::size_t> selected, std::size_t items, std::size_t window_start);
+
+// Item 0 moves the window back by 100 (to 0 when it starts at 100 or less) and searches
+// for the headword there; another item selects the item before it; with no item selected
+// item 0 is selected.
+ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_start);
+
+// The additional-information area of a Turkish entry.
+enum class InfoState { None, Closed, Open };
+
+// A Turkish entry with or without a document is shown.
+InfoState InfoAfterTurkishEntry(InfoState current, bool has_info);
+// A click on Panel4 or ToolButton1.
+InfoState InfoAfterClick(InfoState current);
+// The window was resized.
+InfoState InfoAfterResize(InfoState current);
+
+// What goes with each state: the indicator colour (0xRRGGBB) and the image of ToolButton1.
+std::uint32_t InfoColour(InfoState s);
+int InfoButtonImage(InfoState s);
+
+// The search box colours (0xRRGGBB): found, and the plain window colour.
+inline constexpr std::uint32_t kFoundColour = 0xC0DCC0;
+inline constexpr std::uint32_t kWindowColour = 0xFFFFFF;
+
+// The heights and tops of the entry panel, the information strip and the document when
+// the area is collapsed or opened, from the height of the panel that holds them.
+struct InfoGeometry {
+  int panel3_height = 0;
+  int panel2_top = 0;
+  int panel2_height = 0;
+  int document_height = 0;  // only set when opening
+};
+InfoGeometry CollapsedGeometry(int panel1_height);
+InfoGeometry OpenedGeometry(int panel1_height, int panel3_height);
+
+}  // namespace tarvelo

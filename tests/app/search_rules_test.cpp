@@ -1,0 +1,220 @@
+// The search box's rules without a window, over a dictionary of the real one's size.
+#include "dictionary/search_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+#include "tests/app/window_fixture.h"
+
+namespace tarvelo {
+namespace {
+
+using testing::FullSizeResources;
+using testing::kShefIndex;
+using testing::kYururlukIndex;
+
+std::string Tr(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
+std::string Bg(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
+
+class SearchRulesTest : public ::testing::Test {
+ protected:
+  static const DictionaryStore& Store() {
+    static const DictionaryStore store = [] {
+      DictionaryStore s;
+      s.Open(FullSizeResources());
+      return s;
+    }();
+    return store;
+  }
+  static std::size_t IndexOf(Direction d, const std::string& word) {
+    const auto& list = Store().Headwords(d);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i] == word) return i;
+    }
+    ADD_FAILURE() << "no headword " << word;
+    return 0;
+  }
+  // The window start after each prefix of `word` typed and then deleted back to `back_to`
+  // bytes, starting from a fresh list.
+  static std::vector<std::string_view> FirstHeadwords(Direction d, const std::string& word, std::size_t back_to) {
+    std::vector<std::string_view> firsts;
+    std::size_t start = 0;
+    std::optional<std::string_view> first = Store().Headword(d, 0);
+    auto type = [&](std::size_t n) {
+      const SearchStep step = RunSearch(Store(), d, std::string_view(word).substr(0, n), start, first);
+      start = step.window_start;
+      first = Store().Headword(d, start);
+      firsts.push_back(*first);
+    };
+    for (std::size_t n = 1; n <= word.size(); ++n) type(n);
+    for (std::size_t n = word.size() - 1; n >= back_to && n > 0; --n) type(n);
+    return firsts;
+  }
+};
+
+TEST_F(SearchRulesTest, FixtureHasTheRealDictionarysShape) {
+  EXPECT_EQ(Store().Count(Direction::TurkishToBulgarian), testing::kFullTurkishCount);
+  EXPECT_EQ(Store().Count(Direction::BulgarianToTurkish), testing::kFullBulgarianCount);
+  EXPECT_EQ(Store().Headword(Direction::TurkishToBulgarian, kYururlukIndex), Tr("yürürlük"));
+  EXPECT_EQ(Store().Headword(Direction::BulgarianToTurkish, kShefIndex), Bg("шеф"));
+  EXPECT_EQ(Store().Headword(Direction::TurkishToBulgarian, 0), "aba");
+}
+
+TEST_F(SearchRulesTest, RestartRulesKeepTheirOperandOrderAndThresholds) {
+  // Headword lists made up for the rule alone; the window starts at index 2.
+  const std::vector<std::string_view> jk = {"aaa", "jür", "kaba"};
+  const std::vector<std::string_view> kk = {"aaa", "kaba", "kale"};
+  struct Case {
+    const char* what;
+    Direction d;
+    const std::vector<std::string_view>* list;
+    std::string text;
+    std::size_t start;
+    std::size_t expected;
+  } cases[] = {
+      // Turkish: the difference must exceed 1; "k" after "j" is only 1.
+      {"tr difference 1 rescans from 0", Direction::TurkishToBulgarian, &jk, "kal", 2, 0},
+      {"tr difference 2 starts at the window", Direction::TurkishToBulgarian, &jk, "lal", 2, 2},
+      {"tr equal prefix rescans", Direction::TurkishToBulgarian, &kk, "kab", 2, 0},
+      {"tr window start 1 never restarts", Direction::TurkishToBulgarian, &jk, "zzz", 1, 0},
+      {"tr cedillas folded: ç against c is equal", Direction::TurkishToBulgarian, &kk, Tr("kaç"), 2, 0},
+      // Bulgarian: headword before the window minus the text must be below 1.
+      {"bg earlier headword starts at the window", Direction::BulgarianToTurkish, &jk, "kal", 2, 2},
+      {"bg equal prefix starts at the window", Direction::BulgarianToTurkish, &kk, "kab", 2, 2},
+      {"bg later headword rescans", Direction::BulgarianToTurkish, &kk, "kaa", 2, 0},
+      {"bg window start past the list rescans", Direction::BulgarianToTurkish, &kk, "kab", 9, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScanStart(c.d, *c.list, c.text, c.start), c.expected) << c.what;
+  }
+}
+
+TEST_F(SearchRulesTest, TypingAndDeletingMovesTheWindowAsTheRulesSay) {
+  using V = std::vector<std::string_view>;
+  const std::string kaba = "kaba", kalabalik = Tr("kalabalık"), kale = "kale", kalem = "kalem";
+  // "k", "ka", "kal", "kale", "kalem", then back to "kale", "kal", "ka".
+  EXPECT_EQ(FirstHeadwords(Direction::TurkishToBulgarian, "kalem", 2),
+            (V{kaba, kaba, kalabalik, kale, kalem, kale, kalabalik, kaba}));
+  // Bulgarian: back to "к" the window stays at "календар", the restart rule skips "кавал".
+  const std::string kaval = Bg("кавал"), kal = Bg("кал"), kalendar = Bg("календар");
+  const auto bg = FirstHeadwords(Direction::BulgarianToTurkish, kalendar, 1);
+  ASSERT_EQ(bg.size(), 15u);
+  EXPECT_EQ((V{bg[0], bg[1], bg[2], bg[3], bg[7]}), (V{kaval, kaval, kal, kalendar, kalendar}));
+  EXPECT_EQ(bg.back(), kalendar);
+}
+
+TEST_F(SearchRulesTest, SearchOutcomes) {
+  const auto tr = Direction::TurkishToBulgarian;
+  const auto bgd = Direction::BulgarianToTurkish;
+  struct Case {
+    const char* what;
+    Direction d;
+    std::string text;
+    std::size_t start;         // window start before
+    std::string first;         // caption of item 0 before
+    std::size_t expected_start;
+    bool matched, refill, found;
+  } cases[] = {
+      {"a: window from aba, plain colour", tr, "a", 0, "aba", 0, true, false, false},
+      {"aba found", tr, "aba", 0, "aba", 0, true, false, true},
+      {"ABA found", tr, "ABA", 0, "aba", 0, true, false, true},
+      {"ac finds acaba, not aç", tr, "ac", 0, "aba", IndexOf(tr, "acaba"), true, true, false},
+      {"xq after kalem keeps the window", tr, "xq", IndexOf(tr, "kalem"), "kalem", IndexOf(tr, "kalem"), false,
+       false, false},
+      {"yürürlük at 6900", tr, Tr("yürürlük"), 0, "aba", kYururlukIndex, true, true, true},
+      {"шеф at 7186", bgd, Bg("шеф"), 0, Bg("а"), kShefIndex, true, true, true},
+      {"германия finds nothing", bgd, Bg("германия"), 0, Bg("а"), 0, false, false, false},
+      {"Германия found", bgd, Bg("Германия"), 0, Bg("а"), IndexOf(bgd, Bg("Германия")), true, true, true},
+      {"müşteri: the first of two", tr, Tr("müşteri"), 0, "aba", IndexOf(tr, Tr("müşteri")), true, true, true},
+      // A window that starts at the second "müşteri" moves to the first: equal captions,
+      // but the items must be those of the new window.
+      {"equal caption, moved window", tr, Tr("müşteri"), IndexOf(tr, Tr("müşteri")) + 1, Tr("müşteri"),
+       IndexOf(tr, Tr("müşteri")), true, true, true},
+      {"text the code page could not hold", tr, "?", 0, "aba", 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const SearchStep s = RunSearch(Store(), c.d, c.text, c.start, c.first);
+    EXPECT_EQ(s.window_start, c.expected_start) << c.what;
+    EXPECT_EQ(s.matched, c.matched) << c.what;
+    EXPECT_EQ(s.refill, c.refill) << c.what;
+    EXPECT_EQ(s.found, c.found) << c.what;
+  }
+}
+
+TEST_F(SearchRulesTest, WindowsNearTheEndOfEachListAreShort) {
+  EXPECT_EQ(WindowLength(7000, 0), 101u);
+  EXPECT_EQ(WindowLength(7000, kYururlukIndex), 100u);
+  EXPECT_EQ(WindowLength(7286, kShefIndex), 100u);
+  EXPECT_EQ(WindowLength(7000, 6999), 1u);
+  EXPECT_EQ(WindowLength(7000, 7000), 0u);
+  EXPECT_EQ(WindowLength(0, 0), 0u);
+
+  const WordListView v = TypeIntoSearchBox(Store(), Direction::BulgarianToTurkish, Bg("шеф"));
+  EXPECT_EQ(v.window_start, kShefIndex);
+  ASSERT_EQ(v.items.size(), 100u);
+  EXPECT_EQ(v.items.back(), Bg("яхта"));
+  EXPECT_TRUE(v.found);
+}
+
+TEST_F(SearchRulesTest, NextAndPreviousAtTheWindowEdges) {
+  struct Case {
+    const char* what;
+    ListMove move;
+    ListMove::Kind kind;
+    std::size_t value;  // item or headword index
+  } cases[] = {
+      {"next in the middle", NextMove(5, 101, 0), ListMove::Select, 6},
+      {"next with none selected", NextMove(std::nullopt, 101, 0), ListMove::Select, 0},
+      {"next on the last item searches it", NextMove(100, 101, 300), ListMove::Search, 400},
+      {"next on the last item of a short window", NextMove(99, 100, 6900), ListMove::Search, 6999},
+      {"previous in the middle", PreviousMove(5, 250), ListMove::Select, 4},
+      {"previous from 250", PreviousMove(0, 250), ListMove::Search, 150},
+      {"previous from 101", PreviousMove(0, 101), ListMove::Search, 1},
+      {"previous from 100", PreviousMove(0, 100), ListMove::Search, 0},
+      {"previous from 60", PreviousMove(0, 60), ListMove::Search, 0},
+      {"previous with none selected", PreviousMove(std::nullopt, 250), ListMove::Select, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.move.kind, c.kind) << c.what;
+    EXPECT_EQ(c.kind == ListMove::Select ? c.move.item : c.move.search_index, c.value) << c.what;
+  }
+}
+
+TEST_F(SearchRulesTest, InfoStateTransitions) {
+  using S = InfoState;
+  struct Case {
+    S from;
+    S after_entry_with, after_entry_without, after_click, after_resize;
+  } cases[] = {
+      {S::None, S::Closed, S::None, S::None, S::None},
+      {S::Closed, S::Closed, S::None, S::Open, S::Closed},
+      {S::Open, S::Open, S::None, S::Closed, S::Closed},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InfoAfterTurkishEntry(c.from, true), c.after_entry_with);
+    EXPECT_EQ(InfoAfterTurkishEntry(c.from, false), c.after_entry_without);
+    EXPECT_EQ(InfoAfterClick(c.from), c.after_click);
+    EXPECT_EQ(InfoAfterResize(c.from), c.after_resize);
+  }
+  EXPECT_EQ(InfoColour(S::None), 0xFF0000u);
+  EXPECT_EQ(InfoColour(S::Closed), 0x00C000u);
+  EXPECT_EQ(InfoColour(S::Open), 0x0000FFu);
+  EXPECT_EQ(InfoButtonImage(S::None), 2);
+  EXPECT_EQ(InfoButtonImage(S::Closed), 4);
+  EXPECT_EQ(InfoButtonImage(S::Open), 3);
+}
+
+TEST_F(SearchRulesTest, InfoAreaGeometry) {
+  const InfoGeometry collapsed = CollapsedGeometry(315);
+  EXPECT_EQ(collapsed.panel3_height, 267);
+  EXPECT_EQ(collapsed.panel2_top, 269);
+  EXPECT_EQ(collapsed.panel2_height, 29);
+  const InfoGeometry opened = OpenedGeometry(315, 267);
+  EXPECT_EQ(opened.panel3_height, 133);  // the fraction dropped
+  EXPECT_EQ(opened.panel2_top, 135);
+  EXPECT_EQ(opened.panel2_height, 161);
+  EXPECT_EQ(opened.document_height, 133);
+}
+
+}  // namespace
+}  // namespace tarvelo
