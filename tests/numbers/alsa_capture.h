@@ -26,9 +26,10 @@ class AlsaCapture {
     std::ofstream(conf) << "pcm.default {\n"
                            "  type file\n"
                            "  slave.pcm { type null }\n"
-                           "  file \""
+                           // Through a pipe, so that every play adds to the file.
+                           "  file \"|cat >> '"
                         << played_.string()
-                        << "\"\n"
+                        << "'\"\n"
                            "  format \"raw\"\n"
                            "}\n";
     setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);

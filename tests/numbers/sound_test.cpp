@@ -82,15 +82,14 @@ class SoundPlayerTest : public testing::Test {
 TEST_F(SoundPlayerTest, EachPlayWritesTheWholeSoundToTheDevice) {
   const std::string click = Wave(1, 22050, 16, std::string(882, '\x11'));  // 20 ms
   SoundPlayer player;
-  for (int i = 0; i < 3; ++i) {
-    capture_.Clear();
+  capture_.Clear();
+  for (int i = 1; i <= 3; ++i) {
     player.Play(click);
     player.WaitIdle();
-    EXPECT_EQ(capture_.BytesPlayed(), 882) << "play " << i;
+    EXPECT_EQ(capture_.BytesPlayed(), 882 * i) << "after play " << i;
   }
-  const std::string stereo8 = Wave(2, 8000, 8, std::string(400, '\x80'));
   capture_.Clear();
-  player.Play(stereo8);
+  player.Play(Wave(2, 8000, 8, std::string(400, '\x80')));
   player.WaitIdle();
   EXPECT_EQ(capture_.BytesPlayed(), 400);
 }
@@ -126,6 +125,16 @@ TEST(DefaultSoundPlayer, PlaysAResourceByNameAndIgnoresAMissingOne) {
   PlayWaveResource(resources, "NOPE");
   DefaultSoundPlayer().WaitIdle();
   EXPECT_EQ(capture.BytesPlayed(), -1);
+}
+
+TEST(KeyClick, TheProgramCarriesAShortPlayableClick) {
+  const auto bytes = EmbeddedResources().Find("WAVE", "TYPEW");
+  ASSERT_TRUE(bytes);
+  const auto click = ParseWave(*bytes);
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->channels, 1);
+  const std::size_t frames = click->samples.size() / static_cast<std::size_t>(click->bits / 8);
+  EXPECT_LT(frames * 1000 / click->rate, 50u) << "milliseconds";
 }
 
 }  // namespace
