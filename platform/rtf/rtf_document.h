@@ -5,6 +5,7 @@
 // Positions are 0-based character positions in PlainText(), where every paragraph
 // but the last ends with one '\n' and a tab is '\t'.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,15 +38,27 @@ struct CharFormat {
   friend bool operator==(const CharFormat&, const CharFormat&) = default;
 };
 
+// Run text holds no '\n', '\r' or other control characters but '\t' (\tab) and
+// U+000B (\line, a line break inside the paragraph).
 struct Run {
   std::u32string text;
   CharFormat format;
+  friend bool operator==(const Run&, const Run&) = default;
 };
 
 struct Paragraph {
   std::vector<Run> runs;
-  std::vector<int> tab_stops;  // \txN, in twips
+  std::vector<int> tab_stops;  // \txN, in twips, ascending, at most kMaxTabStops
+  CharFormat mark_format;      // the format of the paragraph's end ('\n' in PlainText)
+  friend bool operator==(const Paragraph&, const Paragraph&) = default;
 };
+
+inline constexpr std::size_t kMaxTabStops = 32;
+
+// The code page that a font character set names: 204 Cyrillic 1251, 162 Turkish 1254,
+// 0 Western 1252, 238 Central European 1250, 161 Greek 1253, 177 Hebrew 1255,
+// 178 Arabic 1256; any other set takes `ansi_code_page` (1252 when that is none of ours).
+CodePage CodePageOfCharset(int charset, int ansi_code_page);
 
 class Document {
  public:
@@ -79,10 +92,22 @@ class Document {
   CharFormat FormatAt(int pos) const;
 
   const std::vector<Paragraph>& Paragraphs() const { return paragraphs_; }
-  const std::vector<Font>& Fonts() const { return fonts_; }      // index = font number? see FontByNumber
+  const std::vector<Font>& Fonts() const { return fonts_; }      // in table order; see FontNumbers
   const std::vector<Color>& Colors() const { return colors_; }    // index 0 = automatic
-  const Font* FontByNumber(int number) const;
-  Color ColorOf(const CharFormat& format) const;  // the colour a run shows in
+  const std::vector<int>& FontNumbers() const { return font_numbers_; }  // \fN of Fonts()[i]
+  const Font* FontByNumber(int number) const;  // nullptr for a number the table does not declare
+  Color ColorOf(const CharFormat& format) const;  // the colour a run shows in (black when undeclared)
+  // The colour-table index of `color` (never 0, the automatic entry), added when missing.
+  int ColorIndex(Color color);
+
+  int DefaultFont() const { return default_font_; }   // \deffN
+  int AnsiCodePage() const { return code_page_; }     // \ansicpgN as read
+  int DefaultLang() const { return default_lang_; }   // \deflangN as read
+  void SetDefaultFont(int number) { default_font_ = number; }
+
+  // Same content: paragraphs, font and colour tables and default font. The declared
+  // code page and language are not compared (ToRtf writes its own).
+  friend bool operator==(const Document& a, const Document& b);
 
   // Lets callers build documents by hand (tests, sheets).
   std::vector<Paragraph>& MutableParagraphs() { return paragraphs_; }
@@ -91,9 +116,10 @@ class Document {
   std::vector<Color>& MutableColors() { return colors_; }
 
  private:
+  friend class Reader;
   std::vector<Paragraph> paragraphs_;
   std::vector<Font> fonts_;
-  std::vector<int> font_numbers_;  // font_numbers_[i] is the \fN number of fonts_[i]
+  std::vector<int> font_numbers_;  // font_numbers_[i] is the \fN number of fonts_[i] (i when missing)
   std::vector<Color> colors_;
   int default_font_ = 0;      // \deffN
   int code_page_ = 1252;      // \ansicpgN as read
@@ -103,5 +129,6 @@ class Document {
 // Convenience for 8-bit callers: text in a code page to Unicode and back.
 std::u32string Decode(std::string_view bytes, CodePage page);
 std::string Encode(std::u32string_view text, CodePage page);  // "?" for what the page cannot hold
+std::string ToUtf8(std::u32string_view text);
 
 }  // namespace tarvelo::rtf
