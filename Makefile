@@ -36,5 +36,18 @@ sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 
+# The dictionary sources from open data (tools/lexicon): installs the FreeDict
+# dictionaries and the Turkish WordNet, then rewrites resources/dictionary/.
+LEXICON_NODE := tools/lexicon/node_modules/.package-lock.json
+
+$(LEXICON_NODE): tools/lexicon/package.json tools/lexicon/package-lock.json
+	cd tools/lexicon && npm ci --no-audit --no-fund --ignore-scripts
+	touch $@
+
+lexicon:
+	@tools/install-deps.sh lexicon
+	@$(MAKE) --no-print-directory $(LEXICON_NODE)
+	python3 tools/lexicon/lexicon.py
+
 clean:
 	rm -rf $(BUILD) build-asan

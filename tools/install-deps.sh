@@ -24,7 +24,9 @@ for group in "$@"; do
       dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-pol-tur dict-freedict-swe-tur
       dict-freedict-fra-bul dict-freedict-ita-bul dict-freedict-pol-bul dict-freedict-swe-bul
       dict-freedict-eng-bul dict-freedict-deu-bul dict-freedict-ell-bul dict-freedict-fin-bul
-      dict-freedict-nld-bul) ;;
+      dict-freedict-nld-bul)
+      # npm fetches the Turkish WordNet; a machine with its own Node.js keeps its npm.
+      command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 64 ;;
   esac
 done

@@ -1,0 +1,142 @@
+"""Reads and applies corrections.txt, the hand-made fixes that the pipeline applies last.
+The format is described at the top of corrections.txt."""
+
+import re
+import sys
+
+LANGS = ("tr", "bg")
+
+
+class Fixes:
+    def __init__(self):
+        self.ops = []  # (line number, op, lang or "", fields)
+
+    def dropped_headwords(self, lang):
+        return {f[0] for _, op, l, f in self.ops if op == "drop-headword" and l == lang}
+
+    def added_headwords(self, lang):
+        return [f[0] for _, op, l, f in self.ops if op in ("add-headword",) and l == lang]
+
+
+_ARITY = {
+    "drop-headword": 1, "add-headword": 2, "set": 2, "drop": 2, "replace": 3, "add": 3,
+    "doc-possessive": 2, "doc-phrase": 3, "doc-drop-phrase": 2, "doc-synonyms": 2,
+    "doc-none": 1,
+}
+
+
+def load(path):
+    fixes = Fixes()
+    with open(path, encoding="utf-8") as f:
+        for n, raw in enumerate(f, 1):
+            line = raw.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            fields = line.split("\t")
+            op = fields[0]
+            if op.startswith("doc-"):
+                lang, rest = "tr", fields[1:]
+            else:
+                if len(fields) < 2 or fields[1] not in LANGS:
+                    sys.exit(f"{path}:{n}: expected an operation and tr or bg")
+                lang, rest = fields[1], fields[2:]
+            if op not in _ARITY:
+                sys.exit(f"{path}:{n}: unknown operation {op!r}")
+            if op == "doc-phrase" and len(rest) == 2:
+                rest.append("")
+            if len(rest) != _ARITY[op]:
+                sys.exit(f"{path}:{n}: {op} takes {_ARITY[op]} fields after the language")
+            fixes.ops.append((n, op, lang, rest))
+    return fixes
+
+
+def parse_text(text):
+    """Source notation ("1. a, b\\n2. [note] c") to [(note, [words])]."""
+    entry = []
+    for part in text.split("\\n"):
+        m = re.match(r"^(?:\d+\.\s+)?(?:\[([^\]]*)\]\s*)?(.*)$", part)
+        words = [w.strip() for w in split_words(m.group(2)) if w.strip()]
+        entry.append((m.group(1) or "", words))
+    return entry
+
+
+def split_words(text):
+    out, depth, cur = [], 0, []
+    for ch in text:
+        if ch == "(":
+            depth += 1
+        elif ch == ")":
+            depth = max(0, depth - 1)
+        if ch == "," and depth == 0:
+            out.append("".join(cur))
+            cur = []
+        else:
+            cur.append(ch)
+    out.append("".join(cur))
+    return out
+
+
+def apply(fixes, tr_final, bg_final, docs):
+    """Applies every operation in file order; returns the set of (lang, headword) whose
+    entry or document changed."""
+    changed = set()
+    tables = {"tr": tr_final, "bg": bg_final}
+    for n, op, lang, f in fixes.ops:
+        table = tables[lang]
+        head = f[0]
+        where = f"corrections.txt:{n}"
+        if op == "drop-headword":
+            table.pop(head, None)  # never chosen
+            continue
+        if op.startswith("doc-"):
+            if head not in docs:
+                sys.exit(f"{where}: no Turkish headword {head!r}")
+            d = docs[head]
+            if op == "doc-possessive":
+                d["possessive"] = f[1] or None
+            elif op == "doc-phrase":
+                d["phrases"] = [p for p in d["phrases"] if p[0] != f[1]] + [(f[1], f[2])]
+            elif op == "doc-drop-phrase":
+                d["phrases"] = [p for p in d["phrases"] if p[0] != f[1]]
+            elif op == "doc-synonyms":
+                d["synonyms"] = [s.strip() for s in f[1].split(",") if s.strip()]
+            elif op == "doc-none":
+                d.update(possessive=None, phrases=[], synonyms=[])
+            changed.add(("tr-doc", head))
+            continue
+        if head not in table:
+            sys.exit(f"{where}: no {lang} headword {head!r}")
+        entry = table[head]
+        if op in ("add-headword", "set"):
+            table[head] = parse_text(f[1])
+        elif op == "drop":
+            new = [(note, [w for w in words if w != f[1]]) for note, words in entry]
+            if new == entry:
+                sys.exit(f"{where}: {head!r} has no translation {f[1]!r}")
+            table[head] = [s for s in new if s[1]]
+        elif op == "replace":
+            found = False
+            new = []
+            for note, words in entry:
+                if f[1] in words:
+                    found = True
+                    words = [f[2] if w == f[1] else w for w in words]
+                new.append((note, list(dict.fromkeys(words))))
+            if not found:
+                sys.exit(f"{where}: {head!r} has no translation {f[1]!r}")
+            table[head] = new
+        elif op == "add":
+            k = int(f[1])
+            entry = [list(s) for s in entry]
+            if k == len(entry) + 1:
+                entry.append(["", [f[2]]])
+            elif 1 <= k <= len(entry):
+                if f[2] not in entry[k - 1][1]:
+                    entry[k - 1][1] = entry[k - 1][1] + [f[2]]
+            else:
+                sys.exit(f"{where}: {head!r} has no sense {k}")
+            table[head] = [tuple(s) for s in entry]
+        if not table[head]:
+            sys.exit(f"{where}: {head!r} is left without a translation")
+        changed.add((lang, head))
+    return changed
