@@ -1,0 +1,84 @@
+#pragma once
+// The clipboard popup TForm1: a small frameless window above the task bar that shows a
+// copied word's headword and translation while the main window is hidden, and hides
+// itself on the seventh tick of its 500 ms timer. It never takes the focus.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "clipboard/popup_rules.h"
+
+class QScreen;
+
+namespace tarvelo {
+
+// The popup's timer. The program uses a QTimer; tests drive the ticks themselves.
+class PopupTimer {
+ public:
+  virtual ~PopupTimer() = default;
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+  virtual bool IsActive() const = 0;
+  // Called on every tick; set once by the popup.
+  std::function<void()> on_tick;
+};
+
+// PopupTimer on a QTimer of kPopupTickMilliseconds.
+class QtPopupTimer final : public PopupTimer {
+ public:
+  QtPopupTimer();
+  void Start() override { timer_.start(); }
+  void Stop() override { timer_.stop(); }
+  bool IsActive() const override { return timer_.isActive(); }
+
+ private:
+  QTimer timer_;
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The timer runs from creation, as it does after every showing; a null timer means
+  // the program's QtPopupTimer.
+  explicit TForm1(std::unique_ptr<PopupTimer> timer = nullptr);
+  ~TForm1() override;
+
+  // Shows the popup with an entry: the count starts again, the labels take the texts,
+  // and the window is placed on the screen under the pointer (9 pixels from the right
+  // edge of the available area, 5 pixels above its bottom) and shown on top without
+  // taking the focus. Showing it again while it is up restarts its life.
+  void ShowEntry(const QString& headword, const QString& translation);
+
+  // One tick of Timer1; the seventh since the popup was shown hides it, empties the
+  // labels and stops the timer.
+  void Timer1Timer();
+
+  int TickCount() const { return ticks_.TickCount(); }
+  PopupTimer& Timer1() { return *timer_; }
+
+  // Where the popup stands on `screen` (the screen under the pointer when null).
+  static QPoint PlaceOn(const QScreen* screen);
+
+  QLabel* Label1 = nullptr;  // headword
+  QLabel* lab1 = nullptr;    // translation
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<PopupTimer> timer_;
+  PopupTicks ticks_;
+  QPixmap background_;
+};
+
+// The popup's background picture (resource PICTURE/POPUP, an SVG) at 160 × 101; a plain
+// painted card when the resource is missing.
+QPixmap PopupBackground();
+
+}  // namespace tarvelo

@@ -1,0 +1,136 @@
+#include "clipboard/clipboard_notice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clipboard/popup_rules.h"
+#include "platform/codepage.h"
+
+namespace tarvelo {
+namespace {
+
+std::string Tr(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
+std::string Bg(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
+
+constexpr auto kTr = Direction::TurkishToBulgarian;
+constexpr auto kBg = Direction::BulgarianToTurkish;
+
+TEST(ClipboardLookup, CopiedTextBecomesTheWordAndDirection) {
+  struct Case {
+    std::u16string text;
+    std::string word;
+    Direction direction;
+  } cases[] = {
+      {u"Ev", "ev", kTr},
+      {u"ABA", "aba", kTr},
+      {u"Куче", Bg("Куче"), kBg},                  // the capital stays a capital
+      {u"куче", Bg("куче"), kBg},
+      {u"çok", Tr("çok"), kBg},                    // ç lies above "z"
+      {u"Çok", Tr("Çok"), kBg},                    // so does Ç
+      {u"İstanbul", Tr("İstanbul"), kBg},          // only A–Z are lowered
+      {u" ev", " ev", kTr},                        // a leading space stays
+      {u"ev\n", "ev\n", kTr},
+      {u"ev\r\nkalem", "ev\r\nkalem", kTr},
+      {u"{x", "{x", kBg},
+      {u"zeytin", "zeytin", kTr},
+      {u"", "", kTr},
+      {u"Кучe", Bg("Куч") + "e", kBg},             // a Latin e read in Windows-1251
+      {u"evжş", Tr("ev?ş"), kTr},                  // Cyrillic in a Turkish text
+      {u"жaş", Bg("ж") + "a?", kBg},
+      {u"\U0001F600ev", "?ev", kTr},               // one "?" for a pair of surrogates
+      {std::u16string(u"a") + char16_t(0xD800) + u"b", "a?b", kTr},  // a lone surrogate
+      {std::u16string(u"\xFFFD") + u"ev", "?ev", kTr},                 // what broken UTF-8 becomes
+      {std::u16string(u"ev\0kalem", 8), "ev", kTr},                    // text ends at a NUL
+  };
+  for (const auto& c : cases) {
+    const auto copied = PlanClipboardLookup(std::u16string_view(c.text));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->word, c.word) << ToUtf8(c.word, CodePage::Windows1254);
+    EXPECT_EQ(copied->direction, c.direction) << ToUtf8(c.word, CodePage::Windows1254);
+  }
+}
+
+TEST(ClipboardLookup, OnlyTheFirstThirtyBytesReachTheSearchBox) {
+  const auto forty = PlanClipboardLookup(std::u16string_view(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"));
+  EXPECT_EQ(forty->word, "abcdefghijklmnopqrstuvwxyz0123");
+
+  // Thirty characters that are not ASCII are thirty bytes too.
+  std::u16string cyrillic(40, u'ж');
+  EXPECT_EQ(PlanClipboardLookup(std::u16string_view(cyrillic))->word, std::string(30, '\xE6'));
+
+  // Ten megabytes cost no more than thirty characters.
+  std::u16string huge(10 * 1024 * 1024, u'A');
+  EXPECT_EQ(PlanClipboardLookup(std::u16string_view(huge))->word, std::string(30, 'a'));
+}
+
+TEST(ClipboardLookup, NoTextMeansNoLookup) { EXPECT_FALSE(PlanClipboardLookup(std::nullopt)); }
+
+TEST(ClipboardLookup, DecidesRestoreAndPopupFromTheWindowAfterTheSearch) {
+  const std::string ev = "ev";
+  struct Case {
+    const char* what;
+    bool found;
+    std::string search;
+    std::optional<std::string> selection;
+    bool visible, minimized;
+    bool restore, popup;
+  } cases[] = {
+      {"found while shown", true, ev, ev, true, false, false, false},
+      {"found while minimized", true, ev, ev, true, true, true, false},
+      {"not found while minimized", false, "xq", "aba", true, true, false, false},
+      {"found while hidden", true, ev, ev, false, false, false, true},
+      {"found while hidden and minimized", true, ev, ev, false, true, false, true},
+      {"not found while hidden", false, "xq", "aba", false, false, false, false},
+      {"no selection in the Turkish list", true, ev, std::nullopt, false, false, false, false},
+      {"Turkish selection differs in case", true, "ev", "Ev", false, false, false, false},
+      {"Bulgarian word found while hidden", true, Bg("куче"), "aba", false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    WindowAfterLookup w;
+    w.search_box_found = c.found;
+    w.search_text = c.search;
+    if (c.selection) w.turkish_selection = std::string_view(*c.selection);
+    w.main_window_visible = c.visible;
+    w.main_window_minimized = c.minimized;
+    const ClipboardActions a = DecideAfterLookup(w);
+    EXPECT_EQ(a.restore_main_window, c.restore) << c.what;
+    EXPECT_EQ(a.show_popup, c.popup) << c.what;
+  }
+}
+
+TEST(Popup, StandsNinePixelsFromTheRightAndFiveAboveTheBottomOfTheAvailableArea) {
+  struct Case {
+    ScreenRect area;
+    int x, y;
+  } cases[] = {
+      {{0, 0, 1920, 1040}, 1920 - 169, 1040 - 106},        // task bar at the bottom
+      {{0, 32, 1280, 992}, 1280 - 169, 1024 - 106},        // panel at the top
+      {{1920, 0, 1280, 1024}, 1920 + 1280 - 169, 1024 - 106},  // second screen on the right
+      {{-1280, 200, 1280, 800}, -169, 1000 - 106},         // screen on the left, lower
+  };
+  for (const auto& c : cases) {
+    const ScreenPoint p = PopupPosition(c.area);
+    EXPECT_EQ(p.x, c.x);
+    EXPECT_EQ(p.y, c.y);
+  }
+}
+
+TEST(Popup, HidesOnTheSeventhTickAfterShowingAndAgainAfterCreation) {
+  PopupTicks ticks;
+  // From creation: seven ticks, then the timer stops.
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(ticks.Tick()) << i;
+  EXPECT_TRUE(ticks.Tick());
+  EXPECT_FALSE(ticks.TimerRunning());
+
+  ticks.Shown();
+  EXPECT_TRUE(ticks.TimerRunning());
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(ticks.Tick());
+  ticks.Shown();  // shown again while up: the count starts again
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(ticks.Tick()) << i;
+  EXPECT_TRUE(ticks.Tick());
+  EXPECT_FALSE(ticks.TimerRunning());
+}
+
+}  // namespace
+}  // namespace tarvelo

@@ -1,0 +1,180 @@
+// The popup and the tray icon as widgets, offscreen.
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include "clipboard/ui/tray_icon.h"
+#include "clipboard/ui/velpopup.h"
+#include "platform/resources.h"
+
+namespace tarvelo {
+namespace {
+
+// A timer that ticks only when the test says so.
+class ManualTimer final : public PopupTimer {
+ public:
+  void Start() override { active_ = true; }
+  void Stop() override { active_ = false; }
+  bool IsActive() const override { return active_; }
+  void Fire() {
+    if (active_ && on_tick) on_tick();
+  }
+
+ private:
+  bool active_ = false;
+};
+
+// Pictures for a person to look at go to $TARVELO_SHOT_DIR when it is set.
+void SaveShot(QWidget& w, const char* name) {
+  const QString dir = qEnvironmentVariable("TARVELO_SHOT_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  w.grab().save(dir + "/" + name);
+}
+
+}  // namespace
+
+class PopupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (const auto font = EmbeddedResources().Find("FONT", "LMTR")) {
+      QFontDatabase::addApplicationFontFromData(QByteArray(font->data(), static_cast<qsizetype>(font->size())));
+    }
+  }
+
+  void isASmallFramelessWindowThatNeverTakesTheFocus() {
+    TForm1 popup(std::make_unique<ManualTimer>());
+    QCOMPARE(popup.size(), QSize(160, 101));
+    QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(popup.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(popup.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(popup.testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(popup.Label1->geometry(), QRect(6, 18, 145, 16));
+    QCOMPARE(popup.lab1->geometry(), QRect(9, 36, 145, 55));
+    QVERIFY(popup.lab1->wordWrap());
+    QVERIFY(!popup.isVisible());
+
+    QWidget main;
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    popup.ShowEntry(QString::fromUtf8("ev"), QString::fromUtf8("къща, дом"));
+    QVERIFY(popup.isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &main);
+  }
+
+  void standsAboveTheBottomRightOfTheScreenUnderThePointer() {
+    TForm1 popup(std::make_unique<ManualTimer>());
+    popup.ShowEntry("ev", "x");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(popup.pos(), QPoint(area.right() + 1 - 9 - 160, area.bottom() + 1 - 5 - 101));
+    QCOMPARE(popup.frameGeometry().topLeft(), popup.pos());
+  }
+
+  void showsTheEntryForSevenTicks() {
+    auto timer = std::make_unique<ManualTimer>();
+    ManualTimer* clock = timer.get();
+    TForm1 popup(std::move(timer));
+    QVERIFY(clock->IsActive());  // runs from creation
+
+    popup.ShowEntry(QString::fromUtf8("ağaç"), QString::fromUtf8("дърво"));
+    QCOMPARE(popup.Label1->text(), QString::fromUtf8("ağaç"));
+    QCOMPARE(popup.lab1->text(), QString::fromUtf8("дърво"));
+    SaveShot(popup, "popup.png");
+    for (int tick = 1; tick <= 6; ++tick) {
+      clock->Fire();
+      QVERIFY2(popup.isVisible(), qPrintable(QString("tick %1").arg(tick)));
+      QCOMPARE(popup.TickCount(), tick);
+    }
+    clock->Fire();
+    QVERIFY(!popup.isVisible());
+    QVERIFY(!clock->IsActive());
+    QVERIFY(popup.Label1->text().isEmpty());
+    QVERIFY(popup.lab1->text().isEmpty());
+
+    // Shown again, and again while up: each showing gives it seven ticks from then.
+    popup.ShowEntry("ev", "1");
+    clock->Fire();
+    clock->Fire();
+    popup.ShowEntry("kalem", "2");
+    QCOMPARE(popup.TickCount(), 0);
+    for (int tick = 1; tick <= 6; ++tick) clock->Fire();
+    QVERIFY(popup.isVisible());
+    QCOMPARE(popup.Label1->text(), QString("kalem"));
+    clock->Fire();
+    QVERIFY(!popup.isVisible());
+  }
+
+  void theTicksAfterCreationStopTheTimerWhileHidden() {
+    auto timer = std::make_unique<ManualTimer>();
+    ManualTimer* clock = timer.get();
+    TForm1 popup(std::move(timer));
+    for (int tick = 1; tick <= 7; ++tick) clock->Fire();
+    QVERIFY(!clock->IsActive());
+    QVERIFY(!popup.isVisible());
+  }
+
+  void hasOurBackgroundPicture() {
+    QVERIFY(EmbeddedResources().Find("PICTURE", "POPUP"));
+    const QImage picture = PopupBackground().toImage();
+    QCOMPARE(picture.size(), QSize(160, 101));
+    // The blue band along the top, the paper below.
+    QCOMPARE(picture.pixelColor(80, 6).blue() > 150 && picture.pixelColor(80, 6).red() < 80, true);
+    QCOMPARE(picture.pixelColor(80, 60).red() > 200, true);
+  }
+
+  void trayMenuHoldsShowHideAndExit() {
+    QWidget main;
+    TrayIcon tray(&main);
+    const auto actions = tray.levsystray->actions();
+    QCOMPARE(actions.size(), 4);
+    QCOMPARE(actions[0]->text(), QString("Show"));
+    QCOMPARE(actions[1]->text(), QString("Hide"));
+    QVERIFY(actions[2]->isSeparator());
+    QCOMPARE(actions[3]->text(), QString("Exit"));
+    QCOMPARE(tray.levsystray->objectName(), QString("levsystray"));
+  }
+
+  void withoutATrayHostTheProgramRunsWithoutAnIcon() {
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());  // offscreen has none
+    QWidget main;
+    TrayIcon tray(&main);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QVERIFY(!tray.Add());
+    QVERIFY(!tray.IsShown());
+    QVERIFY(!QApplication::quitOnLastWindowClosed());
+    tray.Remove();
+    tray.Remove();
+    QVERIFY(!TrayIconPicture(&main).isNull());
+  }
+
+  void hideAndShowTakeTheWindowAwayAndBringItBack() {
+    QWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    HideToTray(&main);
+    QVERIFY(!main.isVisible());
+    ShowFromTray(&main);
+    QVERIFY(main.isVisible());
+    QVERIFY(!main.isMinimized());
+
+    main.showMinimized();
+    HideToTray(&main);
+    ShowFromTray(&main);
+    QVERIFY(main.isVisible());
+    QVERIFY(!main.isMinimized());
+    ShowFromTray(&main);  // already shown: nothing changes
+    QVERIFY(main.isVisible());
+  }
+};
+
+}  // namespace tarvelo
+
+QTEST_MAIN(tarvelo::PopupTest)
+#include "popup_test.moc"
