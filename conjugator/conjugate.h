@@ -1,0 +1,50 @@
+#pragma once
+// The driver of a conjugation: checks the typed infinitive, loads the sheet template into
+// the work sheet, runs the tense's generator and finishes the sheet as RTF for the
+// visible sheet. The dialog and tarvelo-cli both go through it.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conjugator/options.h"
+#include "conjugator/sheet.h"
+
+namespace tarvelo::conjugator {
+
+struct Conjugation {
+  enum class Status {
+    Sheet,          // a finished sheet
+    NoCombination,  // the tense does not form the combination: NoCombinationSheet
+    EmptyInput,     // message "Моля въведете глагол!"
+    NotInfinitive,  // message "Моля въведете глагола в инфинитивната му форма!"
+  };
+  Status status = Status::EmptyInput;
+  std::string input;  // the typed text lower-cased, as the input box shows it afterwards
+  // For a sheet or no combination: Label1, the infinitive or a form the tense changed it to.
+  std::string heading;
+  std::optional<std::string> example;  // Label7 (Windows-1251); none leaves it as it was
+  std::string sheet_rtf;  // for Sheet and NoCombination: the new document of the visible sheet
+  std::string message;    // for the two input errors (Windows-1251)
+
+  bool InputRefused() const { return status == Status::EmptyInput || status == Status::NotInfinitive; }
+};
+
+// The message texts (Windows-1251).
+std::string_view EmptyInputMessage();
+std::string_view NotInfinitiveMessage();
+
+// Conjugates `input` (Windows-1254, as typed). Steps: lower-case it the Turkish way; empty
+// the work sheet; refuse an empty text, or one whose last three letters are not "mak" or
+// "mek" (nothing is trimmed); load the template and run the tense's generator; finish the
+// sheet unless the generator left it pending. A tense that has no generator yet gives an
+// empty sheet.
+Conjugation Conjugate(std::string_view input, Tense tense, const ConjugationOptions& options, WorkSheet& worker);
+
+// The six forms of a filled work sheet, ben … onlar, as its lines read after the tab:
+// trimmed, inner runs of spaces made one (Windows-1254). Empty strings for a sheet
+// without person lines.
+std::array<std::string, 6> SheetForms(const rtf::Document& sheet);
+
+}  // namespace tarvelo::conjugator
