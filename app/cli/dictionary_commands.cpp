@@ -71,7 +71,7 @@ int RunInfo(const Args& args) {
     if (CompareTextAscii(word, list[i]) != 0) continue;
     const TurkishEntry e = store.ReadTurkishEntry(i);
     if (!e.has_info) continue;
-    std::cout << e.info;
+    std::cout << DocumentText(e.info);
     return 0;
   }
   return 2;

@@ -16,6 +16,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
+    {"rtf", RunRtf, "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
     {"stats", RunStats, "stats               the number of headwords and documents"},
     {"translit", RunTranslit, "translit TEXT       Bulgarian TEXT in Latin letters of the Turkish alphabet"},
     {"keys", RunKeys, "keys turkish|bds TEXT  what the key map makes of TEXT typed on a US keyboard"},

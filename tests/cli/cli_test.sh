@@ -25,7 +25,19 @@ check "lookup Bulgarian" 0 "Германия
 Almanya" "$cli" lookup bg Германия
 check "info" 0 "" "$cli" info aba
 check "info none" 2 "" "$cli" info adlî
-"$cli" info aba | head -c 6 | grep -q '{\\rtf1' || { echo "FAIL info does not print RTF"; fail=1; }
+"$cli" info aba | grep -qx '%aba ==> abası' || { echo "FAIL info does not print the document's text"; fail=1; }
+"$cli" info aba | grep -q 'rtf1' && { echo "FAIL info prints RTF"; fail=1; }
+# The rich-text command reads a file (or standard input) and prints its text as lines.
+doc="{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 A;}{\\f1\\fcharset162 B;}}\\f0 \\'e0\\'e1\\par\\f1 \\'fd\\tab\\u1078?\\par }"
+rtf_text() { printf '%s' "$doc" | "$cli" rtf -; }
+rtf_twice() { printf '%s' "$doc" | "$cli" rtf - --roundtrip | "$cli" rtf -; }
+check "rtf text" 0 "аб
+ı	ж" rtf_text
+check "rtf roundtrip" 0 "аб
+ı	ж" rtf_twice
+check "rtf without a file" 64 "" "$cli" rtf
+check "rtf two files" 64 "" "$cli" rtf a b
+check "rtf missing file" 1 "" "$cli" rtf /nonexistent/file.rtf
 "$cli" stats | grep -q '^documents [1-9]' || { echo "FAIL stats"; fail=1; }
 check "translit" 0 "Bılgariya ştastie" "$cli" translit "България щастие"
 check "keys bds" 0 "ьф" "$cli" keys bds "ab1"
