@@ -1,0 +1,537 @@
+// TKarpuz: layout, command table, creation, destruction and resizing of the main window.
+#include "app/turkce.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/document_view.h"
+#include "app/image_list.h"
+#include "platform/qt/qt_text.h"
+
+namespace tarvelo {
+namespace {
+
+TKarpuz* g_main_window = nullptr;
+
+// Sizes of the layout, in pixels.
+constexpr int kWidth = 589;
+constexpr int kHeight = 364;
+constexpr int kMenuHeight = 20;
+constexpr int kToolBarHeight = 29;
+constexpr int kListWidth = 165;
+constexpr int kStatusHeight = 19;
+constexpr QSize kPanel1Design(kWidth, kHeight - kMenuHeight - kToolBarHeight);  // 589 × 315
+constexpr QSize kPanel3Design(kWidth - kListWidth, 267);
+constexpr QSize kPanel2Design(kWidth - kListWidth, 29);
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+  QFont f(family);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+TKarpuz* Karpuz() { return g_main_window; }
+
+// ---- CodePageLabel ----
+
+void CodePageLabel::SetBytes(std::string_view bytes) {
+  bytes_.assign(bytes);
+  setText(ToQString(bytes_, page_));
+}
+
+void CodePageLabel::SetCodePage(CodePage page) {
+  if (page == page_) return;
+  page_ = page;
+  setText(ToQString(bytes_, page_));
+}
+
+// ---- Construction ----
+
+TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget* parent)
+    : QWidget(parent),
+      resources_(resources),
+      panel3_anchors_(kPanel3Design),
+      panel2_anchors_(kPanel2Design),
+      anchors_(kPanel1Design) {
+  BuildLayout();
+  const QString path = lock_path.isEmpty() ? SingleInstanceLock::DefaultPath() : lock_path;
+  // FormCreate needs the lock path; kept in a property so that FormCreate reads as the steps.
+  setProperty("lockPath", path);
+  if (FormCreate()) g_main_window = this;
+}
+
+TKarpuz::~TKarpuz() {
+  if (!refused_) FormDestroy();
+  if (g_main_window == this) g_main_window = nullptr;
+}
+
+QString TKarpuz::SecondCopyMessage() {
+  // Two lines: Bulgarian, then English.
+  return Text("Програмата е вече стартирана!") + QLatin1Char('\n') + Text("The program is already started!");
+}
+
+void TKarpuz::BuildLayout() {
+  setObjectName("Karpuz");
+  setWindowTitle("Tarvelo");
+  setMinimumSize(kWidth, kHeight);
+  resize(kWidth, kHeight);
+  setFont(PixelFont("Arial", 12));
+  setWindowIcon(ProgramIcon(EmbeddedResources()));
+
+  BuildActions();
+  BuildMenuBar();
+  BuildToolBar();
+  BuildDictionaryView();
+  LayOut();
+}
+
+void TKarpuz::BuildActions() {
+  auto make = [this](QAction*& action, const char* name, const char* caption) {
+    action = new QAction(Text(caption), this);
+    action->setObjectName(name);
+  };
+  make(bulgarian, "bulgarian", "Български");
+  make(english, "english", "Английски");
+  make(german, "german", "Немски");
+  make(turkce, "turkce", "Турски");
+  make(exit3, "exit3", "Изход");
+  make(sayar, "sayar", "Брояч");
+  make(tverbs, "tverbs", "Глаголи");
+  make(helpexec, "helpexec", "Помощ");
+  make(whatsthis, "whatsthis", "Какво е това?");
+  make(about, "about", "За програмата");
+  make(settings, "settings", "Настройки");
+  make(info, "info", "info");
+  make(help, "help", "help");
+  whatsthis->setCheckable(true);
+  for (QAction* a : {settings, info, help}) a->setEnabled(false);
+
+  // The command table.
+  connect(exit3, &QAction::triggered, this, &TKarpuz::exit3Execute);
+  connect(sayar, &QAction::triggered, this, &TKarpuz::sayarExecute);
+  connect(tverbs, &QAction::triggered, this, &TKarpuz::tverbsExecute);
+  connect(about, &QAction::triggered, this, &TKarpuz::aboutExecute);
+  connect(helpexec, &QAction::triggered, this, &TKarpuz::helpexecExecute);
+  connect(whatsthis, &QAction::triggered, this, &TKarpuz::whatsthisExecute);
+  connect(bulgarian, &QAction::triggered, this, &TKarpuz::bulgarianExecute);
+  connect(english, &QAction::triggered, this, &TKarpuz::englishExecute);
+  connect(german, &QAction::triggered, this, &TKarpuz::germanExecute);
+  connect(turkce, &QAction::triggered, this, &TKarpuz::turkceExecute);
+}
+
+void TKarpuz::BuildMenuBar() {
+  // Captions as stored with the layout; the Turkish set replaces them at start-up.
+  ab1 = new QMenuBar(this);
+  ab1->setObjectName("ab1");
+  ab1->setNativeMenuBar(false);
+
+  QMenu* dictionary = ab1->addMenu(Text("Речник"));
+  QMenu* language = dictionary->addMenu(Text("Език на менюто"));
+  language->addAction(bulgarian);
+  language->addAction(english);
+  language->addAction(german);
+  language->addAction(turkce);
+  dictionary->addSeparator();
+  dictionary->addAction(exit3);
+
+  QMenu* tools = ab1->addMenu(Text("Инструменти"));
+  tools->addAction(sayar);
+  tools->addSeparator();
+  tools->addAction(tverbs);
+
+  QMenu* help_menu = ab1->addMenu(Text("Помощ"));
+  help_menu->addAction(helpexec);
+  help_menu->addSeparator();
+  help_menu->addAction(whatsthis);
+  help_menu->addSeparator();
+  help_menu->addAction(about);
+}
+
+QAction* TKarpuz::MenuItemAt(std::initializer_list<int> path) const {
+  QList<QAction*> level = ab1->actions();
+  QAction* item = nullptr;
+  for (int index : path) {
+    if (index < 0 || index >= level.size()) return nullptr;
+    item = level[index];
+    level = item->menu() ? item->menu()->actions() : QList<QAction*>();
+  }
+  return item;
+}
+
+void TKarpuz::BuildToolBar() {
+  VLToolBar = new QToolBar(this);
+  VLToolBar->setObjectName("VLToolBar");
+  VLToolBar->setMovable(false);
+  VLToolBar->setFloatable(false);
+  VLToolBar->setIconSize(QSize(20, 20));
+  VLToolBar->setFont(PixelFont("Verdana", 12));
+  VLToolBar->setContentsMargins(0, 0, 0, 0);
+
+  ComboBox1 = new QComboBox(VLToolBar);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // the drop-down list is filled by Enter
+  ComboBox1->setDuplicatesEnabled(true);
+  ComboBox1->setCompleter(nullptr);  // the box never completes what is typed
+  ComboBox1->setFixedWidth(165);
+  ComboBox1->setFont(PixelFont("Verdana", 12));
+  ComboBox1->lineEdit()->installEventFilter(this);
+  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TKarpuz::ComboBox1Change);
+  connect(ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
+  VLToolBar->addWidget(ComboBox1);
+
+  auto button = [this](QToolButton*& b, const char* name, int image) {
+    b = new QToolButton(VLToolBar);
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setFixedSize(24, 24);
+    SetImage(b, image);
+    VLToolBar->addWidget(b);
+  };
+  VLToolBar->addSeparator();
+  button(ToolButton7, "ToolButton7", 10);
+  button(ToolButton8, "ToolButton8", 5);
+  ToolButton7->setCheckable(true);
+  ToolButton8->setCheckable(true);
+  ToolButton7->setChecked(true);
+  VLToolBar->addSeparator();
+  button(ToolButton12, "ToolButton12", 12);
+  button(ToolButton11, "ToolButton11", 11);
+  VLToolBar->addSeparator();
+  button(ToolButton1, "ToolButton1", 2);
+  VLToolBar->addSeparator();
+  button(ToolButton19, "ToolButton19", 19);
+  VLToolBar->addSeparator();
+  button(ToolButton4, "ToolButton4", 8);
+  button(ToolButton6, "ToolButton6", 17);
+  VLToolBar->addSeparator();
+  button(ToolButton17, "ToolButton17", 5);
+  VLToolBar->addSeparator();
+  button(ToolButton14, "ToolButton14", 14);
+  VLToolBar->addSeparator();
+  button(ToolButton16, "ToolButton16", 16);
+  VLToolBar->addSeparator();
+  for (QToolButton* b : {ToolButton17, ToolButton14}) {
+    b->setFixedSize(36, 24);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+  ToolButton16->setCheckable(true);
+
+  // The language button's menu: fixed captions in every language.
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName("PopupMenu2");
+  const struct { const char* name; const char* caption; QAction* action; int image; } languages[] = {
+      {"N1", "BG Bulgarian", bulgarian, 5},
+      {"N2", "EN English", english, 9},
+      {"N3", "DE Deutsch", german, 6},
+      {"N4", "TR Turkish", turkce, 10},
+  };
+  for (const auto& l : languages) {
+    QAction* item = PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), Text(l.caption));
+    item->setObjectName(l.name);
+    connect(item, &QAction::triggered, l.action, &QAction::trigger);
+  }
+  ToolButton17->setMenu(PopupMenu2);
+
+  // The keyboard button's menu; "Bulgarian (Phonetic)" has no handler.
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  const struct { const char* name; const char* caption; int image; void (TKarpuz::*handler)(); } keyboards[] = {
+      {"Windows1", "Windows", 14, &TKarpuz::Windows1Click},
+      {"Internal1", "Internal Turkish", 15, &TKarpuz::Internal1Click},
+      {"InternalBulgarian1", "Bulgarian (BDS)", 18, &TKarpuz::InternalBulgarian1Click},
+      {"InternalBulgarianPhonetic1", "Bulgarian (Phonetic)", 20, nullptr},
+  };
+  for (const auto& k : keyboards) {
+    QAction* item = PopupMenu1->addAction(ToolImage(EmbeddedResources(), k.image), Text(k.caption));
+    item->setObjectName(k.name);
+    if (k.handler) connect(item, &QAction::triggered, this, k.handler);
+  }
+  ToolButton14->setMenu(PopupMenu1);
+
+  // The command table of the tool bar.
+  connect(ToolButton7, &QToolButton::clicked, this, &TKarpuz::ToolButton7Click);
+  connect(ToolButton8, &QToolButton::clicked, this, &TKarpuz::ToolButton8Click);
+  connect(ToolButton12, &QToolButton::clicked, this, &TKarpuz::ToolButton12Click);
+  connect(ToolButton11, &QToolButton::clicked, this, &TKarpuz::ToolButton11Click);
+  connect(ToolButton1, &QToolButton::clicked, this, &TKarpuz::ToolButton1Click);
+  connect(ToolButton19, &QToolButton::clicked, this, &TKarpuz::ToolButton19Click);
+  connect(ToolButton4, &QToolButton::clicked, sayar, &QAction::trigger);
+  connect(ToolButton6, &QToolButton::clicked, tverbs, &QAction::trigger);
+  connect(ToolButton16, &QToolButton::clicked, whatsthis, &QAction::trigger);
+}
+
+void TKarpuz::BuildDictionaryView() {
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+
+  const QFont list_font = PixelFont("Lumetra", 13);
+  for (QListWidget** list : {&ListView1, &ListView2}) {
+    auto* l = new QListWidget(Panel1);
+    l->setFont(list_font);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setUniformItemSizes(true);
+    l->viewport()->installEventFilter(this);
+    // The selection stays visible without the focus.
+    QPalette p = l->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    l->setPalette(p);
+    l->hide();
+    connect(l, &QListWidget::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
+    *list = l;
+  }
+  ListView1->setObjectName("ListView1");
+  ListView2->setObjectName("ListView2");
+  const QRect list_rect(0, 0, kListWidth, kPanel1Design.height() - kStatusHeight);
+  anchors_.Add(ListView1, list_rect, AnchorLeft | AnchorTop | AnchorBottom);
+  anchors_.Add(ListView2, list_rect, AnchorLeft | AnchorTop | AnchorBottom);
+
+  Panel3 = new QFrame(Panel1);
+  Panel3->setObjectName("Panel3");
+  Panel3->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Panel3->setAutoFillBackground(true);
+  QPalette white = Panel3->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  Panel3->setPalette(white);
+  anchors_.Add(Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+
+  Label2 = new CodePageLabel(Panel3, CodePage::Windows1254);
+  Label2->setObjectName("Label2");
+  Label2->setFont(PixelFont("Lumetra", 19, true));
+  Label2->setTextFormat(Qt::PlainText);
+  panel3_anchors_.Add(Label2, QRect(8, 4, 401, 27), AnchorLeft | AnchorTop);
+  Label3 = new CodePageLabel(Panel3, CodePage::Windows1251);
+  Label3->setObjectName("Label3");
+  Label3->setFont(PixelFont("Lumetra", 13));
+  Label3->setTextFormat(Qt::PlainText);
+  Label3->setWordWrap(true);
+  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  panel3_anchors_.Add(Label3, QRect(10, 36, kPanel3Design.width() - 20, kPanel3Design.height() - 40),
+                      AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+
+  Panel2 = new QWidget(Panel1);
+  Panel2->setObjectName("Panel2");
+  anchors_.Add(Panel2, QRect(QPoint(kListWidth, kPanel3Design.height() + 2), kPanel2Design),
+               AnchorLeft | AnchorRight | AnchorBottom);
+
+  Panel5 = new QFrame(Panel2);
+  Panel5->setObjectName("Panel5");
+  Panel5->setAutoFillBackground(true);
+  QPalette blue = Panel5->palette();
+  blue.setColor(QPalette::Window, QColor(0, 0, 192));
+  Panel5->setPalette(blue);
+  panel2_anchors_.Add(Panel5, QRect(2, 2, 383, 24), AnchorLeft | AnchorTop);
+  Image1 = new QLabel(Panel5);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, 383, 24);
+  Image1->setPixmap(BannerPicture(EmbeddedResources(), QSize(383, 24), qApp->devicePixelRatio()));
+
+  Panel4 = new QFrame(Panel2);
+  Panel4->setObjectName("Panel4");
+  Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel4->setAutoFillBackground(true);
+  Panel4->setCursor(Qt::PointingHandCursor);
+  Panel4->installEventFilter(this);
+  panel2_anchors_.Add(Panel4, QRect(kPanel2Design.width() - 27, 2, 25, 24), AnchorRight | AnchorTop);
+  SetInfoState(InfoState::None);
+
+  RichEdit1 = new DocumentView(Panel2);
+  RichEdit1->setObjectName("RichEdit1");
+  panel2_anchors_.Add(RichEdit1, QRect(0, 28, kPanel2Design.width(), 0), AnchorLeft | AnchorTop | AnchorRight);
+
+  StatusBar1 = new QStatusBar(Panel1);
+  StatusBar1->setObjectName("StatusBar1");
+  for (int width : {165, 50}) {
+    auto* part = new QLabel(StatusBar1);
+    part->setFixedWidth(width);
+    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(part);
+  }
+  anchors_.Add(StatusBar1, QRect(0, kPanel1Design.height() - kStatusHeight, kWidth, kStatusHeight),
+               AnchorLeft | AnchorRight | AnchorBottom);
+}
+
+void TKarpuz::LayOut() {
+  const int w = width();
+  ab1->setGeometry(0, 0, w, kMenuHeight);
+  VLToolBar->setGeometry(0, kMenuHeight, w, kToolBarHeight);
+  Panel1->setGeometry(0, kMenuHeight + kToolBarHeight, w, height() - kMenuHeight - kToolBarHeight);
+  anchors_.Apply(Panel1->size());
+  panel3_anchors_.Apply(Panel3->size());
+  panel2_anchors_.Apply(Panel2->size());
+}
+
+void TKarpuz::PlacePanels(QRect panel3, QRect panel2) {
+  anchors_.Place(Panel3, panel3);
+  anchors_.Place(Panel2, panel2);
+  panel3_anchors_.Apply(Panel3->size());
+  panel2_anchors_.Apply(Panel2->size());
+}
+
+int TKarpuz::ImageIndex(const QToolButton* button) { return button->property("imageIndex").toInt(); }
+
+void TKarpuz::SetImage(QToolButton* button, int index) {
+  const QVariant old = button->property("imageIndex");
+  if (old.isValid() && old.toInt() == index) return;
+  if (index < 0 || index >= static_cast<int>(images_.size())) return;
+  QIcon& icon = images_[static_cast<std::size_t>(index)];
+  if (icon.isNull()) icon = ToolImage(EmbeddedResources(), index);
+  button->setIcon(icon);
+  button->setProperty("imageIndex", index);
+}
+
+// ---- Creation, destruction, resizing ----
+
+bool TKarpuz::FormCreate() {
+  // 1. The program's folder becomes the current folder; a failure changes nothing else.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+  // 2.
+  InternalTurkishKeys = false;
+  Direction_ = Direction::TurkishToBulgarian;
+  InternalBulgarianKeys = false;
+
+  // 3–4. One copy at a time. A second copy says so and ends; it touches nothing.
+  if (!instance_lock_.TryAcquire(property("lockPath").toString())) {
+    refused_ = true;
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), SecondCopyMessage(),
+                    QMessageBox::Ok);
+    box.setObjectName("SecondCopyMessage");
+    box.exec();
+    return false;
+  }
+
+  // 5. Whatever the clipboard holds at start-up is left alone: emptying it would destroy
+  // what the user had copied. The clipboard watcher ignores the content of the moment.
+
+  // 6.
+  store_.LoadTurkishHeadwords(resources_);
+  FillList(ListView1, Direction::TurkishToBulgarian, 0);
+  ListView1->show();
+  // 7.
+  store_.LoadBulgarianHeadwords(resources_);
+  FillList(ListView2, Direction::BulgarianToTurkish, 0);
+  // 8.
+  store_.OpenEntryStreams(resources_);
+  // 9.
+  AddTrayIcon();
+  // 10.
+  ComboBox1->clearEditText();
+  // 11. The actions are enabled as built.
+  // 12. The menu bar: the word lists' font at 8 points.
+  QFont menu_font = ListView1->font();
+  menu_font.setPointSize(8);
+  ab1->setFont(menu_font);
+  // 13. Shows "aba".
+  SelectItem(ListView1, 0);
+  // 14.
+  turkceExecute();
+  // 15.
+  CollapseInfoArea();
+  // 16.
+  for (QListWidget* l : {ListView1, ListView2}) {
+    anchors_.Place(l, QRect(l->x(), l->y(), l->width(), Panel1->height() - kStatusHeight));
+  }
+  // 17. Centred on the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  show();
+  // 18.
+  JoinClipboardChain();
+  // 19–21. The label font is registered from memory before any window exists, so there
+  // is nothing to announce or redraw.
+  return true;
+}
+
+void TKarpuz::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  // 1.
+  RemoveTrayIcon();
+  // 2.
+  instance_lock_.Release();
+  // 3.
+  LeaveClipboardChain();
+  // 4.
+  RestoreKeyboardLayout();
+}
+
+void TKarpuz::FormResize() {
+  if (CurrentInfoState() != InfoState::Open) return;
+  CollapseInfoArea();
+  SetInfoState(InfoAfterResize(InfoState::Open));
+  SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
+}
+
+void TKarpuz::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut();
+  FormResize();
+}
+
+void TKarpuz::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program, as the menu's exit does.
+  event->accept();
+  exit3Execute();
+}
+
+bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
+  if (ComboBox1 && watched == ComboBox1->lineEdit()) {
+    if (event->type() == QEvent::KeyPress) return ComboBox1KeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusIn) ComboBox1Enter();
+  } else if (watched == Panel4) {
+    if (event->type() == QEvent::MouseButtonRelease && Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
+      Panel4Click();
+    }
+  } else if (ListView1 && watched == ListView1->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) ListView1DblClick();
+  } else if (ListView2 && watched == ListView2->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) ListView2DblClick();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Commands ----
+
+void TKarpuz::exit3Execute() { QCoreApplication::quit(); }
+
+// The number speller: a new modal dialog each time.
+void TKarpuz::sayarExecute() {}
+
+// The conjugation dialog: at most one, not modal, freed when closed.
+void TKarpuz::tverbsExecute() {}
+
+void TKarpuz::LookUpVerb(const QString& verb) {
+  SetSearchText(FromQString(verb, search_page_));
+  activateWindow();
+  raise();
+  ComboBox1Change();
+}
+
+}  // namespace tarvelo

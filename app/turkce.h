@@ -1,0 +1,267 @@
+#pragma once
+// TKarpuz, the main window: the menu bar, the tool bar with the search box, the two word
+// lists, the entry view and the additional-information area. It owns the dictionary store
+// for the whole run. The search rules themselves live in dictionary/search_rules.h; the
+// handlers here carry them out on the controls.
+//
+// The class is spread over files by area, each with the handlers of one part of the
+// program:
+//   turkce.cpp            layout, command table, FormCreate / FormDestroy / FormResize
+//   turkce_search.cpp     search box, word lists, entry view, direction, information area
+//   turkce_clipboard.cpp  clipboard look-up and tray icon
+//   turkce_keyboard.cpp   key maps, keyboard layouts, transliteration button
+//   turkce_shell.cpp      menu languages, help mode, about box
+//
+// Text in the controls is 8-bit text in a code page, as everywhere in the program; it
+// becomes Unicode only inside the widgets (platform/qt/qt_text.h).
+
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/anchors.h"
+#include "app/single_instance.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/search_rules.h"
+#include "platform/codepage.h"
+#include "platform/resources.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace tarvelo {
+
+class DocumentView;
+
+// A label whose text is 8-bit bytes shown in a code page, like a label whose font names a
+// character set: changing the code page shows the same bytes anew.
+class CodePageLabel : public QLabel {
+ public:
+  explicit CodePageLabel(QWidget* parent, CodePage page) : QLabel(parent), page_(page) {}
+  void SetBytes(std::string_view bytes);
+  const std::string& Bytes() const { return bytes_; }
+  void SetCodePage(CodePage page);
+  CodePage Page() const { return page_; }
+
+ private:
+  std::string bytes_;
+  CodePage page_;
+};
+
+class TKarpuz : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs FormCreate with the dictionary of `resources` (pictures
+  // always come from the program's own resources), which must
+  // outlive the window. When another copy of the program runs, FormCreate shows the
+  // second-copy message and stops: Refused() is then true and the window must not be
+  // shown. `lock_path` empty: the lock in the user's runtime folder.
+  explicit TKarpuz(const ResourceSet& resources = EmbeddedResources(), const QString& lock_path = QString(),
+                   QWidget* parent = nullptr);
+  ~TKarpuz() override;
+
+  bool Refused() const { return refused_; }
+
+  // The texts of the second-copy message.
+  static QString SecondCopyMessage();
+
+  // ---- State of the window (also read by the other windows) ----
+  Direction direction() const { return Direction_; }
+  std::size_t TurkishWindowStart = 0;
+  std::size_t BulgarianWindowStart = 0;
+  bool InternalTurkishKeys = false;
+  bool InternalBulgarianKeys = false;
+  bool HelpMode = false;
+  bool ConjugatorOpen = false;
+  InfoState CurrentInfoState() const;  // held as the colour of Panel4
+  const DictionaryStore& Store() const { return store_; }
+
+  // The search text as bytes in the search box's code page, and setting it from code
+  // (which never runs the search).
+  std::string SearchText() const;
+  void SetSearchText(std::string_view bytes);
+  CodePage SearchCodePage() const { return search_page_; }
+  // The search box colour: kFoundColour or kWindowColour.
+  std::uint32_t SearchBoxColour() const;
+
+  // ---- Controls (names as in the layout) ----
+  QMenuBar* ab1 = nullptr;
+  QToolBar* VLToolBar = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QToolButton* ToolButton7 = nullptr;   // Turkish → Bulgarian
+  QToolButton* ToolButton8 = nullptr;   // Bulgarian → Turkish
+  QToolButton* ToolButton12 = nullptr;  // previous
+  QToolButton* ToolButton11 = nullptr;  // next
+  QToolButton* ToolButton1 = nullptr;   // additional information
+  QToolButton* ToolButton19 = nullptr;  // transliterate
+  QToolButton* ToolButton4 = nullptr;   // number speller
+  QToolButton* ToolButton6 = nullptr;   // verb conjugator
+  QToolButton* ToolButton17 = nullptr;  // menu language, PopupMenu2
+  QToolButton* ToolButton14 = nullptr;  // keyboard, PopupMenu1
+  QToolButton* ToolButton16 = nullptr;  // help mode
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupMenu2 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QListWidget* ListView1 = nullptr;  // Turkish headwords, Windows-1254
+  QListWidget* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
+  QFrame* Panel3 = nullptr;
+  CodePageLabel* Label2 = nullptr;  // headword
+  CodePageLabel* Label3 = nullptr;  // translation
+  QWidget* Panel2 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QFrame* Panel5 = nullptr;
+  QLabel* Image1 = nullptr;
+  DocumentView* RichEdit1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+
+  // ---- Actions of ActionManager1 (object names as the action names) ----
+  QAction* bulgarian = nullptr;
+  QAction* english = nullptr;
+  QAction* german = nullptr;
+  QAction* turkce = nullptr;
+  QAction* exit3 = nullptr;
+  QAction* sayar = nullptr;
+  QAction* tverbs = nullptr;
+  QAction* helpexec = nullptr;
+  QAction* whatsthis = nullptr;
+  QAction* about = nullptr;
+  QAction* settings = nullptr;
+  QAction* info = nullptr;
+  QAction* help = nullptr;
+
+  // The menu-bar item at a position (0-based indexes from the bar down, separators count):
+  // {0} the first menu, {0, 0, 2} the German item. Null for a position that has none.
+  QAction* MenuItemAt(std::initializer_list<int> path) const;
+
+  // The captions of a word list's items, as bytes in the list's code page.
+  const std::vector<std::string_view>& Items(const QListWidget* list) const;
+  // The selected item of a word list, if any.
+  static std::optional<std::size_t> SelectedItem(const QListWidget* list);
+
+  // The image index a tool button shows (its place in ImageList1), and giving it one.
+  static int ImageIndex(const QToolButton* button);
+  void SetImage(QToolButton* button, int index);
+
+ public slots:
+  // ---- Search box, word lists, entry view (turkce_search.cpp) ----
+  void ComboBox1Change();
+  void ListView1SelectItem(int item);
+  void ListView2SelectItem(int item);
+  void ToolButton7Click();
+  void ToolButton8Click();
+  void ApplyDirection();
+  void ToolButton11Click();
+  void ToolButton12Click();
+  void ListView1DblClick();
+  void ListView2DblClick();
+  void Panel4Click();
+  void ToolButton1Click();
+  void CollapseInfoArea();
+
+  // ---- Commands (turkce.cpp) ----
+  void exit3Execute();
+  void sayarExecute();
+  void tverbsExecute();
+  // A verb sent by the conjugation window: into the search box, the window to the front,
+  // and the search run as if typed.
+  void LookUpVerb(const QString& verb);
+
+  // ---- Clipboard and tray (turkce_clipboard.cpp) ----
+  void AddTrayIcon();
+  void RemoveTrayIcon();
+  void JoinClipboardChain();
+  void LeaveClipboardChain();
+  void Show1Click();
+  void Exit1Click();
+  void Exit2Click();
+
+  // ---- Keyboard and transliteration (turkce_keyboard.cpp) ----
+  void ComboBox1Enter();
+  void Windows1Click();
+  void Internal1Click();
+  void InternalBulgarian1Click();
+  void ToolButton19Click();
+  void RestoreKeyboardLayout();
+
+  // ---- Menu languages, help mode, about box (turkce_shell.cpp) ----
+  void bulgarianExecute();
+  void englishExecute();
+  void germanExecute();
+  void turkceExecute();
+  void helpexecExecute();
+  void whatsthisExecute();
+  void aboutExecute();
+
+ public:
+  // Sets the flag of ToolButton17, the character set of the menu bar's font and the
+  // fourteen captions of the menu bar (turkce_shell.cpp).
+  void ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions);
+
+  // The key press of the search box (turkce_keyboard.cpp); true when it consumed the key.
+  bool ComboBox1KeyPress(class QKeyEvent* event);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void BuildActions();
+  void BuildMenuBar();
+  void BuildToolBar();
+  void BuildDictionaryView();
+  void LayOut();
+  bool FormCreate();
+  void FormDestroy();
+  void FormResize();
+
+  void SetInfoState(InfoState s);
+  void SetSearchBoxColour(std::uint32_t rgb);
+  void SetSearchCodePage(CodePage page);
+  QListWidget* VisibleList() const;
+  std::size_t& WindowStart();
+  void FillList(QListWidget* list, Direction d, std::size_t start);
+  std::string_view Caption(const QListWidget* list, int item) const;
+  void SelectItem(QListWidget* list, int item);
+  void SearchForHeadword(std::size_t index);
+  void ListSelectionChanged(QListWidget* list);
+  std::vector<std::string_view>& Items(const QListWidget* list);
+  void PlacePanels(QRect panel3, QRect panel2);
+
+  const ResourceSet& resources_;
+  DictionaryStore store_;
+  // The headwords each word list shows, item by item (views into the store's lists).
+  std::vector<std::string_view> items_[2];
+  std::array<QIcon, 21> images_;  // ImageList1, drawn when first used
+  Anchors panel3_anchors_;
+  Anchors panel2_anchors_;
+  SingleInstanceLock instance_lock_;
+  bool refused_ = false;
+  bool destroyed_ = false;
+  Direction Direction_ = Direction::TurkishToBulgarian;
+  CodePage search_page_ = CodePage::Windows1254;
+  std::uint32_t search_colour_ = kWindowColour;
+  Anchors anchors_;
+  QPointer<QWidget> conjugator_;
+};
+
+// The one main window, for the other windows (null while there is none).
+TKarpuz* Karpuz();
+
+}  // namespace tarvelo

@@ -1,0 +1,292 @@
+// TKarpuz: the search box, the two word lists, the entry view, the direction switch and
+// the additional-information area. The decisions are the rules of dictionary/search_rules.h.
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "app/document_view.h"
+#include "app/turkce.h"
+#include "platform/qt/qt_text.h"
+
+namespace tarvelo {
+namespace {
+
+CodePage HeadwordPage(Direction d) {
+  return d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
+}
+
+QColor Rgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+}  // namespace
+
+// ---- State held by the controls ----
+
+InfoState TKarpuz::CurrentInfoState() const {
+  const QRgb c = Panel4->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+  for (InfoState s : {InfoState::None, InfoState::Closed, InfoState::Open}) {
+    if (c == InfoColour(s)) return s;
+  }
+  return InfoState::None;
+}
+
+void TKarpuz::SetInfoState(InfoState s) {
+  QPalette p = Panel4->palette();
+  p.setColor(QPalette::Window, Rgb(InfoColour(s)));
+  Panel4->setPalette(p);
+}
+
+std::string TKarpuz::SearchText() const { return FromQString(ComboBox1->currentText(), search_page_); }
+
+void TKarpuz::SetSearchText(std::string_view bytes) { ComboBox1->setEditText(ToQString(bytes, search_page_)); }
+
+std::uint32_t TKarpuz::SearchBoxColour() const { return search_colour_; }
+
+void TKarpuz::SetSearchBoxColour(std::uint32_t rgb) {
+  if (rgb == search_colour_) return;
+  search_colour_ = rgb;
+  QPalette p = ComboBox1->lineEdit()->palette();
+  p.setColor(QPalette::Base, rgb == kWindowColour ? ComboBox1->palette().color(QPalette::Base) : Rgb(rgb));
+  ComboBox1->lineEdit()->setPalette(p);
+}
+
+void TKarpuz::SetSearchCodePage(CodePage page) { search_page_ = page; }
+
+QListWidget* TKarpuz::VisibleList() const {
+  return Direction_ == Direction::TurkishToBulgarian ? ListView1 : ListView2;
+}
+
+std::size_t& TKarpuz::WindowStart() {
+  return Direction_ == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
+}
+
+std::vector<std::string_view>& TKarpuz::Items(const QListWidget* list) { return items_[list == ListView1 ? 0 : 1]; }
+
+const std::vector<std::string_view>& TKarpuz::Items(const QListWidget* list) const {
+  return items_[list == ListView1 ? 0 : 1];
+}
+
+std::string_view TKarpuz::Caption(const QListWidget* list, int item) const {
+  const auto& items = Items(list);
+  return item >= 0 && static_cast<std::size_t>(item) < items.size() ? items[static_cast<std::size_t>(item)]
+                                                                    : std::string_view();
+}
+
+std::optional<std::size_t> TKarpuz::SelectedItem(const QListWidget* list) {
+  const QModelIndexList selected = list->selectionModel()->selectedRows();
+  if (selected.isEmpty()) return std::nullopt;
+  return static_cast<std::size_t>(selected.front().row());
+}
+
+void TKarpuz::FillList(QListWidget* list, Direction d, std::size_t start) {
+  const auto& headwords = store_.Headwords(d);
+  const std::size_t n = WindowLength(headwords.size(), start);
+  auto& items = Items(list);
+  items.assign(headwords.begin() + static_cast<std::ptrdiff_t>(start),
+               headwords.begin() + static_cast<std::ptrdiff_t>(start + n));
+  QStringList captions;
+  captions.reserve(static_cast<qsizetype>(n));
+  for (std::string_view h : items) captions.append(ToQString(h, HeadwordPage(d)));
+  list->setUpdatesEnabled(false);
+  list->clear();
+  list->addItems(captions);
+  list->setUpdatesEnabled(true);
+}
+
+void TKarpuz::SelectItem(QListWidget* list, int item) {
+  if (item < 0 || item >= list->count()) return;
+  list->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
+  list->scrollToItem(list->item(item), QAbstractItemView::EnsureVisible);
+}
+
+void TKarpuz::ListSelectionChanged(QListWidget* list) {
+  const auto item = SelectedItem(list);
+  if (!item) return;
+  if (list == ListView1) ListView1SelectItem(static_cast<int>(*item));
+  else ListView2SelectItem(static_cast<int>(*item));
+}
+
+// ---- The search ----
+
+void TKarpuz::ComboBox1Change() {
+  const std::string text = SearchText();
+  // 1.
+  if (text.empty()) {
+    SetSearchBoxColour(kWindowColour);
+    return;
+  }
+  QListWidget* list = VisibleList();
+  std::size_t& start = WindowStart();
+  std::optional<std::string_view> first;
+  if (list->count() > 0) first = Caption(list, 0);
+  // 2–3.
+  const SearchStep step = RunSearch(store_, Direction_, text, start, first);
+  start = step.window_start;
+  // 4.
+  if (step.refill) FillList(list, Direction_, start);
+  // 5. Shows the entry when item 0 was not selected yet.
+  SelectItem(list, 0);
+  // 6.
+  const auto selected = SelectedItem(list);
+  const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
+  SetSearchBoxColour(found ? kFoundColour : kWindowColour);
+}
+
+// ---- Entry display ----
+
+void TKarpuz::ListView1SelectItem(int item) {
+  const std::string_view caption = Caption(ListView1, item);
+  // 1. The entry on display stays (also for a second, equal headword).
+  if (Label2->Bytes() == caption) return;
+  // 2–3.
+  ToolButton19->setEnabled(true);
+  Label2->SetBytes(caption);
+  // 4–5.
+  const TurkishEntry entry = store_.ReadTurkishEntry(static_cast<std::size_t>(item) + TurkishWindowStart);
+  Label3->SetCodePage(Direction_ == Direction::BulgarianToTurkish ? CodePage::Windows1254 : CodePage::Windows1251);
+  Label3->SetBytes(entry.translation);
+  // 6–7.
+  const InfoState state = InfoAfterTurkishEntry(CurrentInfoState(), entry.has_info);
+  SetInfoState(state);
+  if (state == InfoState::None) CollapseInfoArea();
+  // 8. A document keeps the "closed" image also in an open area.
+  if (entry.has_info) {
+    SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
+    RichEdit1->SetRtf(entry.info);
+  } else {
+    SetImage(ToolButton1, InfoButtonImage(InfoState::None));
+  }
+}
+
+void TKarpuz::ListView2SelectItem(int item) {
+  const std::string_view caption = Caption(ListView2, item);
+  if (Label2->Bytes() == caption) return;
+  Label2->SetBytes(caption);
+  Label3->SetBytes(store_.ReadBulgarianEntry(static_cast<std::size_t>(item) + BulgarianWindowStart));
+}
+
+// ---- Direction ----
+
+// The clicked button has already changed its own state; the other one follows, so every
+// click switches to the other direction, also a click on the button that was down.
+void TKarpuz::ToolButton7Click() {
+  ToolButton8->setChecked(!ToolButton7->isChecked());
+  Direction_ = ToolButton8->isChecked() ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
+  ApplyDirection();
+}
+
+void TKarpuz::ToolButton8Click() {
+  ToolButton7->setChecked(!ToolButton8->isChecked());
+  Direction_ = ToolButton8->isChecked() ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
+  ApplyDirection();
+}
+
+void TKarpuz::ApplyDirection() {
+  // 1. Emptied without a search.
+  ComboBox1->clearEditText();
+  // 2. Each list comes back with the window it had.
+  if (Direction_ == Direction::BulgarianToTurkish) {
+    ListView2->show();
+    ListView1->hide();
+    Label2->SetCodePage(CodePage::Windows1251);
+    Label3->SetCodePage(CodePage::Windows1254);
+    SetSearchCodePage(CodePage::Windows1251);
+    if (ListView2->count() > 0) {
+      SelectItem(ListView2, 0);
+      ListView2SelectItem(0);
+    }
+    SetInfoState(InfoState::None);
+    SetImage(ToolButton1, InfoButtonImage(InfoState::None));
+    CollapseInfoArea();
+  } else {
+    ListView1->show();
+    ListView2->hide();
+    Label2->SetCodePage(CodePage::Windows1254);
+    Label3->SetCodePage(CodePage::Windows1251);
+    SetSearchCodePage(CodePage::Windows1254);
+    if (ListView1->count() > 0) {
+      SelectItem(ListView1, 0);
+      ListView1SelectItem(0);
+    }
+  }
+  // 3.
+  ComboBox1Enter();
+}
+
+// ---- Next, previous, double-click ----
+
+void TKarpuz::SearchForHeadword(std::size_t index) {
+  SetSearchText(store_.Headword(Direction_, index));
+  ComboBox1Change();
+}
+
+void TKarpuz::ToolButton11Click() {
+  QListWidget* list = VisibleList();
+  const auto selected = SelectedItem(list);
+  const ListMove move = NextMove(selected, static_cast<std::size_t>(list->count()), WindowStart());
+  if (move.kind == ListMove::Search) {
+    SetSearchText(Caption(list, static_cast<int>(*selected)));
+    ComboBox1Change();
+  } else {
+    SelectItem(list, static_cast<int>(move.item));
+  }
+}
+
+void TKarpuz::ToolButton12Click() {
+  QListWidget* list = VisibleList();
+  const ListMove move = PreviousMove(SelectedItem(list), WindowStart());
+  if (move.kind == ListMove::Search) {
+    WindowStart() = move.search_index;
+    SearchForHeadword(move.search_index);
+  } else {
+    SelectItem(list, static_cast<int>(move.item));
+  }
+}
+
+void TKarpuz::ListView1DblClick() {
+  const auto selected = SelectedItem(ListView1);
+  if (!selected) return;
+  SetSearchText(Caption(ListView1, static_cast<int>(*selected)));
+  ComboBox1Change();
+}
+
+void TKarpuz::ListView2DblClick() {
+  const auto selected = SelectedItem(ListView2);
+  if (!selected) return;
+  SetSearchText(Caption(ListView2, static_cast<int>(*selected)));
+  ComboBox1Change();
+}
+
+// ---- Additional-information area ----
+
+void TKarpuz::CollapseInfoArea() {
+  const InfoGeometry g = CollapsedGeometry(Panel1->height());
+  PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
+              QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
+}
+
+void TKarpuz::Panel4Click() {
+  switch (CurrentInfoState()) {
+    case InfoState::Open:
+      CollapseInfoArea();
+      SetInfoState(InfoState::Closed);
+      SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
+      break;
+    case InfoState::Closed: {
+      const InfoGeometry g = OpenedGeometry(Panel1->height(), Panel3->height());
+      PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
+                  QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
+      panel2_anchors_.Place(RichEdit1, QRect(RichEdit1->x(), RichEdit1->y(), RichEdit1->width(), g.document_height));
+      SetInfoState(InfoState::Open);
+      SetImage(ToolButton1, InfoButtonImage(InfoState::Open));
+      break;
+    }
+    case InfoState::None:
+      break;
+  }
+}
+
+void TKarpuz::ToolButton1Click() { Panel4Click(); }
+
+}  // namespace tarvelo
