@@ -1,0 +1,50 @@
+#include "app/form2.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/label_font.h"
+#include "app/shell_pictures.h"
+
+namespace tarvelo {
+
+Tsplash::Tsplash(const ResourceSet& resources, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setObjectName("splash");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFixedSize(450, 311);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, 450, 311);
+  Image1->setPixmap(RenderPicture(resources, kSplashPicture, QSize(450, 311)));
+
+  Label1 = new QLabel("LOADING...", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(312, 192, 70, 13);
+  QFont font("Verdana");
+  font.setPixelSize(11);
+  font.setBold(true);
+  Label1->setFont(font);
+  Label1->setAttribute(Qt::WA_TranslucentBackground);
+
+  FormCreate(resources);
+}
+
+void Tsplash::FormCreate(const ResourceSet& resources) {
+  // The result does not matter here: without the font, labels use a substitute.
+  InstallLabelFont(resources);
+}
+
+void Tsplash::ShowNow() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  show();
+  repaint();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,72 @@
+#include "app/menu_languages.h"
+
+namespace tarvelo {
+namespace {
+
+// Captions as they read, in UTF-8 for the reader of this file; MenuLanguageTable hands
+// them out as bytes in the code page of the column's character set.
+struct Column {
+  int button_image;
+  int charset;
+  std::array<const char*, kCaptionedPositions> captions;
+};
+
+constexpr Column kEnglish = {9, kAnsiCharset,
+    {"Dictionary", "Menu Language", "Bulgarian", "English", "German", "Turkish", "Exit",
+     "Tools", "Counter", "Verbs", "Help", "Help", "What' this?", "About"}};
+constexpr Column kBulgarian = {5, kCyrillicCharset,
+    {"Речник", "Език на менюто", "Български", "Английски", "Немски", "Турски", "Изход",
+     "Инструменти", "Брояч", "Глаголи", "Помощ", "Помощ", "Какво е това?", "За програмата"}};
+constexpr Column kTurkish = {10, kTurkishCharset,
+    {"Sözlük", "Menü Dili", "Bulgarca", "İngilizce", "Almanca", "Türkçe", "Çıkış",
+     "Araçlar", "Sayaç", "Fiiller", "Yardım", "Yardım", "Bu ne?", "Hakkında"}};
+constexpr Column kGerman = {6, kAnsiCharset,
+    {"Wörterbuch", "Menüsprache", "Bulgarisch", "Englisch", "Deutsch", "Türkisch", "Beenden",
+     "Werkzeug", "Zähler", "Verben", "Hilfe", "Hilfe", "Was ist das?", "Info"}};
+
+const Column& ColumnOf(MenuLanguage language) {
+  switch (language) {
+    case MenuLanguage::English: return kEnglish;
+    case MenuLanguage::Bulgarian: return kBulgarian;
+    case MenuLanguage::Turkish: return kTurkish;
+    case MenuLanguage::German: return kGerman;
+  }
+  return kTurkish;
+}
+
+}  // namespace
+
+const std::array<MenuPosition, kCaptionedPositions> kMenuCaptionPositions = {{
+    {{0, 0, 0}, 1}, {{0, 0, 0}, 2}, {{0, 0, 0}, 3}, {{0, 0, 1}, 3}, {{0, 0, 2}, 3},
+    {{0, 0, 3}, 3}, {{0, 2, 0}, 2}, {{1, 0, 0}, 1}, {{1, 0, 0}, 2}, {{1, 2, 0}, 2},
+    {{2, 0, 0}, 1}, {{2, 0, 0}, 2}, {{2, 2, 0}, 2}, {{2, 4, 0}, 2},
+}};
+
+CodePage CodePageOfCharset(int charset) {
+  switch (charset) {
+    case kCyrillicCharset: return CodePage::Windows1251;
+    case kTurkishCharset: return CodePage::Windows1254;
+    default: return CodePage::Windows1252;
+  }
+}
+
+std::string MenuPositionText(const MenuPosition& position) {
+  std::string text;
+  for (int level = 0; level < position.depth; ++level) {
+    if (level > 0) text += '/';
+    text += std::to_string(position.index[level]);
+  }
+  return text;
+}
+
+MenuLanguageColumn MenuLanguageTable(MenuLanguage language) {
+  const Column& column = ColumnOf(language);
+  MenuLanguageColumn out;
+  out.button_image = column.button_image;
+  out.charset = column.charset;
+  const CodePage page = CodePageOfCharset(column.charset);
+  for (int i = 0; i < kCaptionedPositions; ++i) out.captions[i] = FromUtf8(column.captions[i], page);
+  return out;
+}
+
+}  // namespace tarvelo
