@@ -29,4 +29,7 @@ int RunRtf(const Args& args);
 // The text of an RTF document as UTF-8 lines, one per paragraph.
 std::string DocumentText(std::string_view rtf);
 
+// The verb conjugator (conjugator_commands.cpp): the sheet of one tense as text or RTF.
+int RunConjugate(const Args& args);
+
 }  // namespace tarvelo::cli

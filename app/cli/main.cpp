@@ -15,6 +15,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
+    {"conjugate", RunConjugate, "conjugate VERB [--tense T] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
+                                "                      the conjugation sheet of a Turkish infinitive (T: present past reported aorist\n"
+                                "                      future conditional optative imperative necessitative)"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
     {"rtf", RunRtf, "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
     {"stats", RunStats, "stats               the number of headwords and documents"},

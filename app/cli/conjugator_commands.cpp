@@ -1,0 +1,84 @@
+#include <iostream>
+#include <string>
+
+#include "app/cli/cli.h"
+#include "conjugator/conjugate.h"
+#include "platform/codepage.h"
+
+namespace tarvelo::cli {
+namespace {
+
+using conjugator::Conjugation;
+
+constexpr const char* kUsage =
+    "usage: conjugate INFINITIVE [--tense present|past|reported|aorist|future|conditional|optative|"
+    "imperative|necessitative] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]";
+
+std::string Turkish(std::string_view bytes) { return ToUtf8(bytes, CodePage::Windows1254); }
+std::string Bulgarian(std::string_view bytes) { return ToUtf8(bytes, CodePage::Windows1251); }
+
+}  // namespace
+
+int RunConjugate(const Args& args) {
+  conjugator::ConjugationOptions options;
+  conjugator::Tense tense = conjugator::Tense::Present;
+  bool rtf = false;
+  bool have_verb = false;
+  std::string verb;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--negative") {
+      options.Negative = true;
+    } else if (a == "--question") {
+      options.Question = true;
+    } else if (a == "--ability") {
+      options.Ability = true;
+    } else if (a == "--rtf") {
+      rtf = true;
+    } else if (a == "--tense") {
+      if (++i == args.size() || !conjugator::TenseFromName(args[i], tense)) return UsageError(kUsage);
+    } else if (a == "--compound") {
+      if (++i == args.size()) return UsageError(kUsage);
+      if (args[i] == "di") options.Compound = conjugator::CompoundDi;
+      else if (args[i] == "mis") options.Compound = conjugator::CompoundMis;
+      else if (args[i] == "se") options.Compound = conjugator::CompoundSe;
+      else return UsageError(kUsage);
+      options.CompoundTenses = true;
+    } else if (a.size() > 1 && a.rfind("--", 0) == 0) {
+      return UsageError(kUsage);
+    } else if (!have_verb) {
+      verb = a;
+      have_verb = true;
+    } else {
+      return UsageError(kUsage);
+    }
+  }
+  if (!have_verb) return UsageError(kUsage);
+
+  conjugator::WorkSheet worker;
+  const Conjugation c = conjugator::Conjugate(FromUtf8(verb, CodePage::Windows1254), tense, options, worker);
+  switch (c.status) {
+    case Conjugation::Status::EmptyInput:
+    case Conjugation::Status::NotInfinitive:
+      std::cerr << Bulgarian(c.message) << '\n';
+      return 2;
+    case Conjugation::Status::NoCombination:
+      if (rtf) std::cout << c.sheet_rtf << '\n';
+      else std::cout << "Не съществува такава комбинация!\n";
+      return 3;
+    case Conjugation::Status::Sheet:
+      break;
+  }
+  if (rtf) {
+    std::cout << c.sheet_rtf << '\n';
+    return 0;
+  }
+  static constexpr const char* kPronouns[] = {"ben", "sen", "o", "biz", "siz", "onlar"};
+  const auto forms = conjugator::SheetForms(worker.document);
+  std::cout << Turkish(c.heading) << '\n';
+  for (std::size_t n = 0; n < 6; ++n) std::cout << kPronouns[n] << '\t' << Turkish(forms[n]) << '\n';
+  std::cout << (c.example ? Bulgarian(*c.example) : std::string()) << '\n';
+  return 0;
+}
+
+}  // namespace tarvelo::cli
