@@ -1,0 +1,142 @@
+#include "numbers/ui/sayac_dialog.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "numbers/speller.h"
+#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
+#include "platform/resources.h"
+#include "platform/sound.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr char kLabelFont[] = "Lumetra";
+
+QFont LabelFont(int pixels) {
+  QFont font(kLabelFont);
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
+// The background picture PICTURE/SAYAC drawn at its own size; empty when missing.
+QPixmap BackgroundPicture() {
+  const auto bytes = EmbeddedResources().Find("PICTURE", "SAYAC");
+  if (!bytes) return {};
+  QSvgRenderer renderer(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+  if (!renderer.isValid()) return {};
+  QPixmap pixmap(382, 259);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  return pixmap;
+}
+
+QLabel* WordsLabel(QWidget* parent, QRect place, int pixels) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(place);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFont(LabelFont(pixels));
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(p);
+  return label;
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarvelo"), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace
+
+TSayaar::TSayaar(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      show_message_(ShowMessageBox) {
+  setObjectName(QStringLiteral("Sayaar"));
+  setWindowTitle(QStringLiteral("Sayac"));
+  setFixedSize(377, 258);
+  QPalette navy = palette();
+  navy.setColor(QPalette::Window, QColor(0, 0, 128));
+  setPalette(navy);
+  setAutoFillBackground(true);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(0, 0, 382, 259);
+  Image1->setPixmap(BackgroundPicture());
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(39, 21, 232, 21);
+  Edit1->setFrame(false);
+  Edit1->setMaxLength(12);
+  Edit1->setFont(LabelFont(15));
+  QPalette box = Edit1->palette();
+  box.setColor(QPalette::Base, QColor(0, 153, 255));
+  box.setColor(QPalette::Text, Qt::white);
+  Edit1->setPalette(box);
+
+  Label1 = WordsLabel(this, QRect(32, 70, 299, 63), 12);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label2 = WordsLabel(this, QRect(35, 178, 299, 63), 11);
+  Label2->setObjectName(QStringLiteral("Label2"));
+
+  connect(Edit1, &QLineEdit::textChanged, this, &TSayaar::Edit1Change);
+  Edit1->setFocus();
+}
+
+QString TSayaar::InvalidNumberMessage(const QString& text) {
+  return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+void TSayaar::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  // Centred on the screen of the window that opened it.
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  Edit1->setFocus();
+}
+
+void TSayaar::Edit1Change() {
+  const QString text = Edit1->text();
+  if (!text.isEmpty() && text.back() >= u'0' && text.back() <= u'9') {
+    PlayWaveResource(EmbeddedResources(), "TYPEW");
+    try {
+      const SpelledNumber words = SpellNumber(FromQString(text, CodePage::Windows1251));
+      Label1->setText(ToQString(words.turkish, CodePage::Windows1254));
+      Label2->setText(ToQString(words.bulgarian, CodePage::Windows1251));
+    } catch (const NumberTextError&) {
+      // A non-digit before the last character: both labels keep what they show.
+      if (show_message_) show_message_(this, InvalidNumberMessage(text));
+    }
+    return;
+  }
+  // Empty, or ending in something that is not a digit: the last character goes.
+  // Setting the text runs this handler again when it changed, so trailing
+  // non-digits leave one per change until a digit ends the text or it is empty.
+  if (text.isEmpty()) return;
+  Edit1->setText(text.chopped(1));
+  Edit1->setCursorPosition(static_cast<int>(Edit1->text().size()));
+}
+
+}  // namespace tarvelo
