@@ -1,0 +1,121 @@
+#pragma once
+// Tconug, the conjugation dialog "Fiiler": an input box for a Turkish infinitive, the nine
+// tenses, the options (affirmative/negative, question, ability, compound forms) and the
+// coloured sheet with a Bulgarian example sentence. The rules live in conjugator/; the
+// dialog reads its controls into ConjugationOptions, runs the driver and shows the result.
+//
+// It is a non-modal window that deletes itself when closed. The main window keeps one at
+// a time (ConjugatorOpen) and answers lookUpRequested, which the dictionary button emits
+// with the typed verb.
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+#include "conjugator/conjugate.h"
+#include "conjugator/options.h"
+#include "conjugator/sheet.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+
+namespace tarvelo {
+
+class Tconug : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Tconug(QWidget* parent = nullptr);
+
+  // The options as the controls show them.
+  conjugator::ConjugationOptions Options() const;
+  // The tense whose radio button is checked.
+  conjugator::Tense CheckedTense() const;
+
+  // The driver, as both conjugate buttons run it.
+  void Conjugate();
+
+  // The question option as the last conjugation read it.
+  bool Question = false;
+
+  // Controls, named as the layout names them.
+  QGroupBox* GroupBox1 = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* ToolButton1 = nullptr;   // conjugate
+  QToolButton* ToolButton4 = nullptr;   // affirmative
+  QToolButton* ToolButton5 = nullptr;   // negative
+  QToolButton* ToolButton11 = nullptr;  // question
+  QToolButton* ToolButton18 = nullptr;  // ö
+  QToolButton* ToolButton19 = nullptr;  // ü
+  QToolButton* ToolButton20 = nullptr;  // ı
+  QToolButton* ToolButton21 = nullptr;  // ğ
+  QToolButton* ToolButton22 = nullptr;  // ş
+  QToolButton* ToolButton23 = nullptr;  // ç
+  QLabel* Label2 = nullptr;
+  QToolBar* ToolBar2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QToolButton* ToolButton14 = nullptr;  // conjugate
+  QToolButton* ToolButton16 = nullptr;  // look the verb up in the dictionary
+  QGroupBox* GroupBox2 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* Label1 = nullptr;  // heading
+  QTextEdit* re1 = nullptr;  // the sheet
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;  // example sentence
+  QGroupBox* GroupBox4 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;   // present
+  QRadioButton* RadioButton4 = nullptr;   // definite past
+  QRadioButton* RadioButton5 = nullptr;   // reported past
+  QRadioButton* RadioButton6 = nullptr;   // aorist
+  QRadioButton* RadioButton7 = nullptr;   // future
+  QRadioButton* RadioButton11 = nullptr;  // conditional
+  QRadioButton* RadioButton1 = nullptr;   // optative
+  QRadioButton* RadioButton8 = nullptr;   // imperative
+  QRadioButton* RadioButton2 = nullptr;   // necessitative
+  QGroupBox* GroupBox3 = nullptr;
+  QCheckBox* RadioButton9 = nullptr;  // ability (a check box)
+  QGroupBox* GroupBox5 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;  // compound tenses
+  QFrame* Panel2 = nullptr;
+  QRadioButton* di4 = nullptr;
+  QRadioButton* mis4 = nullptr;
+  QRadioButton* se2 = nullptr;
+
+  // The work sheet the tenses fill.
+  conjugator::WorkSheet worker;
+
+  // The RTF document re1 shows: the last finished sheet or the no-combination sheet.
+  const std::string& SheetRtf() const { return sheet_rtf_; }
+
+ signals:
+  void lookUpRequested(const QString& verb);
+
+ protected:
+  // Shows one of the two input messages; a plain message box with an OK button.
+  virtual void ShowMessage(const QString& text);
+
+ private:
+  void FormCreate();
+  void ToolButton4Click();
+  void ToolButton5Click();
+  void ToolButton11Click();
+  void CheckBox1Click();
+  void AppendLetter(std::string_view letter_utf8);
+  void ToolButton16Click();
+
+  void ShowSheet(std::string rtf);
+
+  bool question_toggle_ = true;
+  std::string sheet_rtf_;
+};
+
+}  // namespace tarvelo
