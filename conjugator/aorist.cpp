@@ -59,7 +59,7 @@ TenseForms SpellAorist(std::string_view infinitive, const ConjugationOptions& o)
     v = FourWayVowel(s);
   }
   const std::string a(TwoWayVowel(v));
-  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
+  const bool compound = CompoundOf(o) != CompoundNone;
 
   TenseSpelling spelling;
   spelling.question = QuestionShape::EndingAfterParticle;

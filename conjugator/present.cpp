@@ -8,25 +8,22 @@
 namespace tarvelo::conjugator {
 namespace {
 
-// Label7 by compound form: affirmative, negative, question, negative question.
-struct ExampleRow {
-  std::string_view text[4];
-};
-constexpr ExampleRow kExampleNone = {{"Аз уча."_bg, "Аз не уча."_bg, "Аз уча ли?"_bg, "Аз не уча ли?"_bg}};
-constexpr ExampleRow kExampleDi = {{"Аз учех."_bg, "Аз не учех."_bg, "Аз учех ли?"_bg, "Аз не учех ли?"_bg}};
-constexpr ExampleRow kExampleMis = {{"Учел съм бил. (изразява съмнение)"_bg,
-                                     "Не бил съм учел. (изразява съмнение)."_bg,
-                                     "Учел съм бил ли? (изразява съмнение)"_bg,
-                                     "Не съм бил учел ли? (изразява съмнение)"_bg}};
-constexpr ExampleRow kExampleSe = {{"Ако уча..."_bg, "Ако не уча..."_bg, "Ако уча ли?"_bg, "Ако не уча ли?"_bg}};
+// Label7 by compound form.
+constexpr ExampleRow kExampleNone = {"Аз уча."_bg, "Аз не уча."_bg, "Аз уча ли?"_bg, "Аз не уча ли?"_bg};
+constexpr ExampleRow kExampleDi = {"Аз учех."_bg, "Аз не учех."_bg, "Аз учех ли?"_bg, "Аз не учех ли?"_bg};
+constexpr ExampleRow kExampleMis = {"Учел съм бил. (изразява съмнение)"_bg, "Не бил съм учел. (изразява съмнение)."_bg,
+                                    "Учел съм бил ли? (изразява съмнение)"_bg,
+                                    "Не съм бил учел ли? (изразява съмнение)"_bg};
+constexpr ExampleRow kExampleSe = {"Ако уча..."_bg, "Ако не уча..."_bg, "Ако уча ли?"_bg, "Ако не уча ли?"_bg};
 
 std::string Example(const ConjugationOptions& o) {
-  const CompoundKind compound = o.CompoundTenses ? o.Compound : CompoundNone;
-  const ExampleRow& row = compound == CompoundMis ? kExampleMis
-                          : compound == CompoundSe ? kExampleSe
-                          : compound == CompoundDi ? kExampleDi
-                                                   : kExampleNone;
-  return std::string(row.text[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  switch (CompoundOf(o)) {
+    case CompoundMis: return PickExample(kExampleMis, o);
+    case CompoundSe: return PickExample(kExampleSe, o);
+    case CompoundDi: return PickExample(kExampleDi, o);
+    case CompoundNone: break;
+  }
+  return PickExample(kExampleNone, o);
 }
 
 }  // namespace

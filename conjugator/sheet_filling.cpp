@@ -43,7 +43,7 @@ std::string FormOf(const PersonLine& l) {
 
 SheetLines SpellLines(const TenseSpelling& spelling, const ConjugationOptions& options) {
   SheetLines out;
-  const CompoundKind compound = options.CompoundTenses ? options.Compound : CompoundNone;
+  const CompoundKind compound = CompoundOf(options);
   for (std::size_t n = 0; n < 6; ++n) {
     PersonLine& l = out[n];
     l.stem = spelling.stem[n];
@@ -94,6 +94,14 @@ SheetLines SpellLines(const TenseSpelling& spelling, const ConjugationOptions& o
   return out;
 }
 
+CompoundKind CompoundOf(const ConjugationOptions& options) {
+  return options.CompoundTenses ? options.Compound : CompoundNone;
+}
+
+std::string PickExample(const ExampleRow& row, const ConjugationOptions& options) {
+  return std::string(row[(options.Question ? 2 : 0) + (options.Negative ? 1 : 0)]);
+}
+
 TenseForms Refused() {
   TenseForms forms;
   forms.refused = true;
@@ -128,7 +136,7 @@ void FillSheet(rtf::Document& sheet, const SheetLines& lines) {
 }
 
 TenseOutcome WriteTense(const TenseForms& forms, const ConjugationOptions& options, WorkSheet& sheet) {
-  if (forms.refused) return {};
+  if (forms.refused) return {forms.heading, forms.example};  // the sheet stays pending
   FillSheet(sheet.document, forms.lines);
   HighlightAbilitySuffix(sheet, options.Ability);
   return {forms.heading, forms.example};

@@ -88,6 +88,14 @@ struct TenseSpelling {
 // the tense's business when it builds the stem).
 SheetLines SpellLines(const TenseSpelling& spelling, const ConjugationOptions& options);
 
+// The compound form the options ask for: CompoundNone unless CompoundTenses is on.
+CompoundKind CompoundOf(const ConjugationOptions& options);
+
+// One row of an example-line table (Label7, Windows-1251): the texts for the affirmative,
+// the negative, the question and the negative question; PickExample takes the options'.
+using ExampleRow = std::array<std::string_view, 4>;
+std::string PickExample(const ExampleRow& row, const ConjugationOptions& options);
+
 // What a tense makes of an infinitive and the options.
 struct TenseForms {
   bool refused = false;  // no such combination: the sheet stays unfilled
@@ -95,6 +103,7 @@ struct TenseForms {
   std::optional<std::string> heading;  // Label1 when the tense changes it (Windows-1254)
   std::optional<std::string> example;  // Label7 (Windows-1251); none leaves it as it was
 };
+// A refused combination; a tense may still set the example line (to empty it).
 TenseForms Refused();
 
 // What a generator hands back to the driver beside the filled work sheet.

@@ -6,14 +6,13 @@ TenseGenerator GeneratorOf(Tense tense) {
   switch (tense) {
     case Tense::Present: return ConjugatePresent;
     case Tense::Aorist: return ConjugateAorist;
-    case Tense::DefinitePast:
-    case Tense::ReportedPast:
-    case Tense::Future:
-    case Tense::Conditional:
-    case Tense::Optative:
-    case Tense::Imperative:
-    case Tense::Necessitative:
-      return nullptr;
+    case Tense::DefinitePast: return ConjugateDefinitePast;
+    case Tense::ReportedPast: return ConjugateReportedPast;
+    case Tense::Future: return ConjugateFuture;
+    case Tense::Conditional: return ConjugateConditional;
+    case Tense::Optative: return ConjugateOptative;
+    case Tense::Imperative: return ConjugateImperative;
+    case Tense::Necessitative: return ConjugateNecessitative;
   }
   return nullptr;
 }

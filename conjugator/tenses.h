@@ -23,6 +23,35 @@ TenseOutcome ConjugatePresent(std::string_view infinitive, const ConjugationOpti
 TenseForms SpellAorist(std::string_view infinitive, const ConjugationOptions& options);
 TenseOutcome ConjugateAorist(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
 
+// Definite past, -di: geldim … geldiler. Refuses the compound -miş.
+TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateDefinitePast(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
+// Reported past, -miş: gelmişim … gelmişler. Refuses nothing.
+TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateReportedPast(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
+// Imperative: (ben none) gel, gelsin, gelelim, gelin[iz], gelsinler. Refuses ability and
+// the compound forms.
+TenseForms SpellImperative(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateImperative(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
+// Future, -ecek: geleceğim … gelecekler. Refuses nothing.
+TenseForms SpellFuture(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateFuture(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
+// Conditional, -se: gelsem … gelseler. Refuses the compound -se.
+TenseForms SpellConditional(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateConditional(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
+// Optative, -e: geleyim … geleler. Refuses the compound -se.
+TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateOptative(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
+// Necessitative, -meli: gelmeliyim … gelmeliler. Refuses nothing.
+TenseForms SpellNecessitative(std::string_view infinitive, const ConjugationOptions& options);
+TenseOutcome ConjugateNecessitative(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet);
+
 // The one-syllable verbs whose aorist takes the four-way vowel (gelir, alır, olur).
 std::span<const std::string_view> AoristExceptionVerbs();
 

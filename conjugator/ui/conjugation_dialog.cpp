@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -97,6 +99,9 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   QFont base = font();
   base.setPixelSize(11);
   setFont(base);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
 
   GroupBox1 = Place(new QGroupBox(this), "GroupBox1", QRect(0, -3, 601, 355));
 

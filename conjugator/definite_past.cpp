@@ -1,0 +1,47 @@
+// Definite past, -di: geldim … geldiler. The d/t of the suffix follows the last letter of
+// the stem (gittim, konuştum), its vowel the last vowel. A consonant follows the stem, so
+// only the ability suffix softens it (edebildim, but ettim). The compound -miş does not
+// exist in this tense.
+
+#include "conjugator/sound_rules.h"
+#include "conjugator/tense_stem.h"
+#include "conjugator/tenses.h"
+#include "conjugator/text_literals.h"
+
+namespace tarvelo::conjugator {
+namespace {
+
+// Label7: affirmative, negative, question, negative question. A compound form has none of
+// its own, and the line is emptied rather than left with another tense's sentence.
+constexpr std::string_view kExamples[] = {"Аз учих."_bg, "Аз не учих."_bg, "Аз учих ли?"_bg, "Аз не учих ли?"_bg};
+
+}  // namespace
+
+TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptions& o) {
+  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
+  if (compound && o.Compound == CompoundMis) {
+    TenseForms refused = Refused();
+    refused.example = std::string();
+    return refused;
+  }
+  const std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/false);
+  std::string suffix(PastConsonant(s));
+  suffix += FourWayVowel(s);
+
+  TenseSpelling spelling;
+  spelling.stem = Same(s);
+  spelling.tense = Same(suffix);
+  spelling.endings = kPastEndings;
+  spelling.question = QuestionShape::AfterEnding;  // geldim mi, geldiler mi
+
+  TenseForms forms;
+  forms.lines = SpellLines(spelling, o);
+  forms.example = compound ? std::string() : std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  return forms;
+}
+
+TenseOutcome ConjugateDefinitePast(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {
+  return WriteTense(SpellDefinitePast(infinitive, options), options, sheet);
+}
+
+}  // namespace tarvelo::conjugator

@@ -1,0 +1,44 @@
+// Reported past, -miş: gelmişim … gelmişler. The suffix begins with a consonant, so only
+// the ability suffix softens the stem (edebilmişim, but etmişim). The negative and the
+// ability forms change the heading (gelmemek, gelebilmek, gelememek).
+
+#include "conjugator/sound_rules.h"
+#include "conjugator/tense_stem.h"
+#include "conjugator/tenses.h"
+#include "conjugator/text_literals.h"
+
+namespace tarvelo::conjugator {
+namespace {
+
+// Label7 without a compound form: affirmative, negative, question, negative question.
+constexpr std::string_view kExamples[] = {"Аз съм учил."_bg, "Аз не съм учил."_bg, "Аз съм учил ли?"_bg,
+                                          "Не съм учил ли?"_bg};
+// With -di or -miş, asked or not. Both sentences write учих with a Cyrillic х.
+constexpr std::string_view kCompoundExamples[] = {"Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg};
+
+}  // namespace
+
+TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptions& o) {
+  const CompoundKind compound = o.CompoundTenses ? o.Compound : CompoundNone;
+  const std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/false);
+
+  TenseSpelling spelling;
+  spelling.stem = Same(s);
+  spelling.tense = Same(ExpandPattern("m4ş"_tr, s));  // miş, mış, muş, müş
+  spelling.endings = kCopulaEndings;
+  spelling.question = QuestionShape::BufferedEndingAfterParticle;  // gelmiş mi-yim, gelmişler mi
+
+  TenseForms forms;
+  forms.lines = SpellLines(spelling, o);
+  if (o.Negative || o.Ability) forms.heading = InfinitiveOf(s);
+  if (compound == CompoundNone) forms.example = std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  else if (compound == CompoundSe) forms.example = std::string();  // none of its own: emptied
+  else forms.example = std::string(kCompoundExamples[o.Negative ? 1 : 0]);
+  return forms;
+}
+
+TenseOutcome ConjugateReportedPast(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {
+  return WriteTense(SpellReportedPast(infinitive, options), options, sheet);
+}
+
+}  // namespace tarvelo::conjugator
