@@ -30,6 +30,14 @@
 // A tense whose lines do not fit (the imperative leaves lines empty) can start from
 // SpellLines and change single slots, or fill the SheetLines itself: WriteTense writes
 // whatever lines it gets, slot by slot, so no placeholder is ever left in the sheet.
+//
+// The question shapes: -iyor, -miş and -meli put the ending after the particle with its
+// buffer in the ending (BufferedEndingAfterParticle); -r and -ecek with the buffer alone
+// (EndingAfterParticle); -di, -se, the optative and the imperative put the particle after
+// the whole form (AfterEnding). A tense that writes a buffer "y" of its own right after
+// the stem (the optative's -ye after a vowel) applies StemBeforeBuffer to the stem itself
+// (yiyeyim); SpellLines does so for the buffer it puts before an ending (yiyelim), and
+// AbilityBase for the ability suffix (yiyebil).
 
 #include <array>
 #include <optional>
