@@ -46,6 +46,8 @@ class QToolButton;
 namespace tarvelo {
 
 class DocumentView;
+class TForm1;
+class TrayIcon;
 
 // A label whose text is 8-bit bytes shown in a code page, like a label whose font names a
 // character set: changing the code page shows the same bytes anew.
@@ -128,6 +130,9 @@ class TKarpuz : public QWidget {
   QLabel* Image1 = nullptr;
   DocumentView* RichEdit1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  // The clipboard popup (null before JoinClipboardChain) and the tray icon.
+  TForm1* Form1() const { return popup_; }
+  TrayIcon* Tray() const { return tray_; }
 
   // ---- Actions of ActionManager1 (object names as the action names) ----
   QAction* bulgarian = nullptr;
@@ -189,6 +194,9 @@ class TKarpuz : public QWidget {
   void Show1Click();
   void Exit1Click();
   void Exit2Click();
+  // One clipboard notice: the look-up of the copied text, then the window restored or the
+  // popup shown.
+  void ClipboardChanged();
 
   // ---- Keyboard and transliteration (turkce_keyboard.cpp) ----
   void ComboBox1Enter();
@@ -259,6 +267,9 @@ class TKarpuz : public QWidget {
   std::uint32_t search_colour_ = kWindowColour;
   Anchors anchors_;
   QPointer<QWidget> conjugator_;
+  TForm1* popup_ = nullptr;
+  TrayIcon* tray_ = nullptr;
+  bool clipboard_notice_waiting_ = false;
 };
 
 // The one main window, for the other windows (null while there is none).

@@ -26,7 +26,7 @@ QIcon TrayIconPicture(const QWidget* owner) {
   return QIcon(pixmap);
 }
 
-TrayIcon::TrayIcon(QWidget* owner) : owner_(owner), menu_(std::make_unique<QMenu>()) {
+TrayIcon::TrayIcon(QWidget* owner) : QObject(owner), owner_(owner), menu_(std::make_unique<QMenu>()) {
   levsystray = menu_.get();
   levsystray->setObjectName("levsystray");
   // Fixed English captions: the interface language does not touch them.

@@ -19,8 +19,8 @@ class TrayIcon : public QObject {
   Q_OBJECT
 
  public:
-  // Builds the menu; the icon appears only with Add. `owner` is the main window, whose
-  // icon the tray shows.
+  // Builds the menu; the icon appears only with Add. `owner` is the main window: it owns
+  // the tray icon, and its icon is the one shown.
   explicit TrayIcon(QWidget* owner);
   ~TrayIcon() override;
 

@@ -1,0 +1,290 @@
+// The clipboard watcher in the main window, offscreen: texts are copied by setting the
+// application clipboard, as any program's copy arrives.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+#include "app/turkce.h"
+#include "clipboard/ui/tray_icon.h"
+#include "clipboard/ui/velpopup.h"
+#include "dictionary/search_rules.h"
+#include "platform/codepage.h"
+#include "tests/support/fixture_dictionary.h"
+
+namespace tarvelo {
+namespace {
+
+std::string Tr(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
+std::string Bg(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
+
+const MemoryResources& Dictionary() {
+  static const MemoryResources resources = [] {
+    testing::FixtureSources f;
+    f.turkish =
+        "aba\tаба, груб вълнен плат\taba.rtf\n"
+        "abajur\tабажур\n"
+        "çok\tмного\n"
+        "ev\tкъща, дом\n"
+        "evcil\tдомашен, опитомен\n"
+        "evet\tда\n"
+        "kalem\tмолив\tkalem.rtf\n"
+        "kapı\tврата\n"
+        "yol\tпът\n";
+    f.bulgarian =
+        "а\tya, ve\n"
+        "дом\tev\n"
+        "куче\tköpek\n"
+        "къща\tev\n"
+        "молив\tkalem\n";
+    f.documents["aba.rtf"] = "{\\rtf1\\ansi aba\\par }";
+    f.documents["kalem.rtf"] = "{\\rtf1\\ansi kalem\\par }";
+    return testing::BuildFixture(f);
+  }();
+  return resources;
+}
+
+QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+// Lets the window take the clipboard notice that is waiting.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void Copy(const QString& text) {
+  Clipboard()->setText(text);
+  Settle();
+}
+
+}  // namespace
+
+class WatcherTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TKarpuz> w;
+
+  QString LockPath() const { return QDir::temp().filePath("tarvelo-clipboard-test.lock"); }
+  std::string Label2Bytes() const { return w->Label2->Bytes(); }
+  std::string TurkishItem0() const { return std::string(std::as_const(*w).Items(w->ListView1).at(0)); }
+  std::string BulgarianItem0() const { return std::string(std::as_const(*w).Items(w->ListView2).at(0)); }
+  bool Found() const { return w->SearchBoxColour() == kFoundColour; }
+
+ private slots:
+  void init() {
+    Clipboard()->clear();
+    Settle();
+    w = std::make_unique<TKarpuz>(Dictionary(), LockPath());
+    QVERIFY(!w->Refused());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Settle();
+  }
+  void cleanup() {
+    w.reset();
+    Clipboard()->clear();
+    Settle();
+  }
+
+  void copiedTextIsLookedUp_data() {
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<bool>("bulgarian");
+    QTest::addColumn<QByteArray>("search");   // the search box's bytes
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("item0");    // first item of the visible list
+    QTest::addColumn<QByteArray>("headword");  // the entry on display
+
+    const auto b = [](const std::string& s) { return QByteArray::fromStdString(s); };
+    QTest::newRow("Ev") << "Ev" << false << b("ev") << true << b("ev") << b("ev");
+    QTest::newRow("KALEM") << "KALEM" << false << b("kalem") << true << b("kalem") << b("kalem");
+    QTest::newRow("Куче keeps its capital") << QString::fromUtf8("Куче") << true << b(Bg("Куче")) << false
+                                            << b(Bg("а")) << b(Bg("а"));
+    QTest::newRow("куче") << QString::fromUtf8("куче") << true << b(Bg("куче")) << true << b(Bg("куче"))
+                          << b(Bg("куче"));
+    QTest::newRow("çok goes to the Bulgarian list") << QString::fromUtf8("çok") << true << b(Tr("çok")) << false
+                                                    << b(Bg("а")) << b(Bg("а"));
+    QTest::newRow("leading space") << " ev" << false << b(" ev") << false << b("aba") << b("aba");
+    QTest::newRow("word and space") << "ev " << false << b("ev ") << false << b("aba") << b("aba");
+    QTest::newRow("EVCİL keeps its İ") << QString::fromUtf8("EVCİL") << false << b(Tr("evcİl")) << false
+                                       << b("aba") << b("aba");
+    QTest::newRow("Evcil") << "Evcil" << false << b("evcil") << true << b("evcil") << b("evcil");
+    QTest::newRow("forty characters") << "evabcdefghijklmnopqrstuvwxyz0123456789ab" << false
+                                      << b("evabcdefghijklmnopqrstuvwxyz01") << false << b("aba") << b("aba");
+  }
+  void copiedTextIsLookedUp() {
+    QFETCH(QString, copied);
+    QFETCH(bool, bulgarian);
+    QFETCH(QByteArray, search);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, item0);
+    QFETCH(QByteArray, headword);
+
+    // Start from elsewhere: the Turkish window moved on, the other direction chosen.
+    w->SetSearchText("yol");
+    w->ComboBox1Change();
+    QCOMPARE(QByteArray::fromStdString(TurkishItem0()), QByteArray("yol"));
+    if (!bulgarian) w->ToolButton8->click();
+
+    Copy(copied);
+    const Direction expected = bulgarian ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
+    QCOMPARE(w->direction(), expected);
+    QCOMPARE(w->ToolButton8->isChecked(), bulgarian);
+    QCOMPARE(w->ToolButton7->isChecked(), !bulgarian);
+    QCOMPARE(w->ListView2->isVisible(), bulgarian);
+    QCOMPARE(w->ListView1->isVisible(), !bulgarian);
+    QCOMPARE(w->SearchCodePage(), bulgarian ? CodePage::Windows1251 : CodePage::Windows1254);
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), search);
+    QCOMPARE(Found(), found);
+    QCOMPARE(QByteArray::fromStdString(bulgarian ? BulgarianItem0() : TurkishItem0()), item0);
+    QCOMPARE(QByteArray::fromStdString(Label2Bytes()), headword);
+    // The scan started at headword 0 in both lists.
+    if (!found) QCOMPARE(bulgarian ? w->BulgarianWindowStart : w->TurkishWindowStart, std::size_t{0});
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->Form1()->isVisible());  // the window is up: no popup
+  }
+
+  void aLineBreakAfterTheWordFindsNothing() {
+    Copy("ev\n");
+    QVERIFY(!Found());
+    QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
+  }
+
+  void whatTheClipboardHoldsAtStartIsIgnored() {
+    w.reset();
+    Clipboard()->setText("kalem");
+    Settle();
+    w = std::make_unique<TKarpuz>(Dictionary(), LockPath());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Settle();
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray());
+    QCOMPARE(QByteArray::fromStdString(Label2Bytes()), QByteArray("aba"));
+    QCOMPARE(Clipboard()->text(), QString("kalem"));  // and left as it was
+  }
+
+  void aPictureChangesNothingButRestoresAfterAFoundWord() {
+    Copy("kalem");
+    QVERIFY(Found());
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    Clipboard()->setImage(picture);
+    Settle();
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("kalem"));
+    QCOMPARE(QByteArray::fromStdString(Label2Bytes()), QByteArray("kalem"));
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+
+    // After a search that found nothing a picture leaves a minimized window alone.
+    Copy("xq");
+    w->showMinimized();
+    Clipboard()->setImage(picture);
+    Settle();
+    QVERIFY(w->isMinimized());
+  }
+
+  void aFoundWordRestoresAMinimizedWindow() {
+    w->showMinimized();
+    Copy("Ev");
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->Form1()->isVisible());
+
+    w->showMinimized();
+    Copy("evx");  // not found: stays minimized
+    QVERIFY(w->isMinimized());
+  }
+
+  void aFoundWordShowsThePopupWhileHiddenToTheTray() {
+    w->Exit1Click();  // "Hide"
+    QVERIFY(!w->isVisible());
+    Copy("Kalem");
+    QVERIFY(!w->isVisible());  // stays in the tray
+    TForm1* popup = w->Form1();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->Label1->text(), QString("kalem"));
+    QCOMPARE(popup->lab1->text(), QString::fromUtf8("молив"));
+    QCOMPARE(popup->size(), QSize(160, 101));
+    for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
+    QVERIFY(!popup->isVisible());
+
+    Copy("xq");  // nothing found: no popup
+    QVERIFY(!popup->isVisible());
+    Copy(QString::fromUtf8("куче"));  // a Bulgarian word: the popup is for Turkish entries
+    QVERIFY(!popup->isVisible());
+
+    w->Show1Click();  // "Show"
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->isMinimized());
+  }
+
+  void trayMenuExitEndsTheProgram() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(10000);
+    QTimer::singleShot(0, w.get(), [this] { w->Exit2Click(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  // ---- Input no program should send, and more of it than anyone would ----
+
+  void tenMegabytesOfText() {
+    QString huge(10 * 1024 * 1024, QChar('k'));
+    huge.prepend("Kalem");
+    Copy(huge);
+    QCOMPARE(w->SearchText().size(), std::size_t{30});
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("kalem") + QByteArray(25, 'k'));
+  }
+
+  void invalidUtf8FromAnotherProgram() {
+    auto* data = new QMimeData;
+    data->setData("text/plain", QByteArray("\xFF\xFE" "ev\xC3", 5));
+    Clipboard()->setMimeData(data);
+    Settle();
+    const std::string text = w->SearchText();
+    QVERIFY(!text.empty());
+    QCOMPARE(text.find("ev"), std::size_t{2});  // the broken bytes became "?" or similar
+    QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
+    Copy("ev");
+    QVERIFY(Found());
+  }
+
+  void aThousandChangesASecondForFiveSeconds() {
+    const QStringList words = {"ev", "Kalem", QString::fromUtf8("куче"), "xq", "aba", " ev"};
+    QElapsedTimer clock;
+    clock.start();
+    qint64 changes = 0;
+    int heartbeats = 0;
+    QTimer heartbeat;
+    connect(&heartbeat, &QTimer::timeout, [&] { ++heartbeats; });
+    heartbeat.start(100);
+    while (clock.elapsed() < 5000) {
+      // Keep up with a thousand changes a second, whatever the window takes.
+      while (changes < clock.elapsed()) {
+        Clipboard()->setText(words[static_cast<int>(changes % words.size())]);
+        ++changes;
+      }
+      QCoreApplication::processEvents();
+    }
+    heartbeat.stop();
+    QVERIFY(changes >= 4900);
+    QVERIFY(heartbeats > 0);  // the event loop kept running
+    Copy("Kalem");
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("kalem"));
+    QVERIFY(Found());
+  }
+};
+
+}  // namespace tarvelo
+
+QTEST_MAIN(tarvelo::WatcherTest)
+#include "watcher_test.moc"
