@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QImage>
 #include <QListWidget>
 #include <QMimeData>
@@ -60,6 +61,14 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// Pictures for a person to look at go to $TARVELO_SHOT_DIR when it is set.
+void SaveShot(QWidget& w, const char* name) {
+  const QString dir = qEnvironmentVariable("TARVELO_SHOT_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  w.grab().save(dir + "/" + name);
+}
+
 void Copy(const QString& text) {
   Clipboard()->setText(text);
   Settle();
@@ -80,6 +89,13 @@ class WatcherTest : public QObject {
   bool Found() const { return w->SearchBoxColour() == kFoundColour; }
 
  private slots:
+  void initTestCase() {
+    // The label font, as the splash installs it at start-up.
+    if (const auto font = EmbeddedResources().Find("FONT", "LMTR")) {
+      QFontDatabase::addApplicationFontFromData(QByteArray(font->data(), static_cast<qsizetype>(font->size())));
+    }
+  }
+
   void init() {
     Clipboard()->clear();
     Settle();
@@ -215,6 +231,12 @@ class WatcherTest : public QObject {
     QCOMPARE(popup->size(), QSize(160, 101));
     for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
     QVERIFY(!popup->isVisible());
+
+    Copy("ABA");
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->lab1->text(), QString::fromUtf8("аба, груб вълнен плат"));
+    SaveShot(*popup, "popup-aba.png");
+    for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
 
     Copy("xq");  // nothing found: no popup
     QVERIFY(!popup->isVisible());
