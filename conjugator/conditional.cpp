@@ -11,14 +11,14 @@ namespace tarvelo::conjugator {
 namespace {
 
 // Label7: affirmative, negative, question, negative question; emptied with a compound form.
-constexpr std::string_view kExamples[] = {"Ако учех..."_bg, "Ако не учех..."_bg, "Ако учех ли?"_bg,
+constexpr ExampleRow kExamples = {"Ако учех..."_bg, "Ако не учех..."_bg, "Ако учех ли?"_bg,
                                           "Ако не учех ли?"_bg};
 
 }  // namespace
 
 TenseForms SpellConditional(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
-  if (compound && o.Compound == CompoundSe) {
+  const bool compound = CompoundOf(o) != CompoundNone;
+  if (CompoundOf(o) == CompoundSe) {
     TenseForms refused = Refused();
     refused.example = std::string();
     return refused;
@@ -33,7 +33,7 @@ TenseForms SpellConditional(std::string_view infinitive, const ConjugationOption
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  forms.example = compound ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

@@ -13,13 +13,13 @@ namespace {
 
 // Label7: affirmative, negative, question, negative question. A compound form has none of
 // its own, and the line is emptied rather than left with another tense's sentence.
-constexpr std::string_view kExamples[] = {"Аз учих."_bg, "Аз не учих."_bg, "Аз учих ли?"_bg, "Аз не учих ли?"_bg};
+constexpr ExampleRow kExamples = {"Аз учих."_bg, "Аз не учих."_bg, "Аз учих ли?"_bg, "Аз не учих ли?"_bg};
 
 }  // namespace
 
 TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
-  if (compound && o.Compound == CompoundMis) {
+  const bool compound = CompoundOf(o) != CompoundNone;
+  if (CompoundOf(o) == CompoundMis) {
     TenseForms refused = Refused();
     refused.example = std::string();
     return refused;
@@ -36,7 +36,7 @@ TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptio
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  forms.example = compound ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

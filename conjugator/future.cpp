@@ -12,16 +12,15 @@
 namespace tarvelo::conjugator {
 namespace {
 
-// Label7: affirmative, negative; without a compound form asked or not.
-constexpr std::string_view kExamples[] = {"Аз ще уча."_bg, "Аз няма да уча."_bg};
-// With a compound form: affirmative, negative, question, negative question.
-constexpr std::string_view kCompoundExamples[] = {"Щях да уча."_bg, "Нямаше да уча."_bg, "Щях ли да уча?"_bg,
-                                                  "Нямаше ли да уча?"_bg};
+// Label7 without a compound form, asked or not, and with one.
+constexpr ExampleRow kExamples = {"Аз ще уча."_bg, "Аз няма да уча."_bg, "Аз ще уча."_bg, "Аз няма да уча."_bg};
+constexpr ExampleRow kCompoundExamples = {"Щях да уча."_bg, "Нямаше да уча."_bg, "Щях ли да уча?"_bg,
+                                          "Нямаше ли да уча?"_bg};
 
 }  // namespace
 
 TenseForms SpellFuture(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
+  const bool compound = CompoundOf(o) != CompoundNone;
   std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/true);
   std::string suffix = ExpandPattern("2c2", s);  // ece, aca
   if (EndsWithVowel(s)) {
@@ -40,8 +39,7 @@ TenseForms SpellFuture(std::string_view infinitive, const ConjugationOptions& o)
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = std::string(compound ? kCompoundExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]
-                                       : kExamples[o.Negative ? 1 : 0]);
+  forms.example = PickExample(compound ? kCompoundExamples : kExamples, o);
   return forms;
 }
 

@@ -12,13 +12,13 @@ namespace tarvelo::conjugator {
 namespace {
 
 // Label7: affirmative, negative, question, negative question; emptied with a compound form.
-constexpr std::string_view kExamples[] = {"Трябва да уча."_bg, "Не трябва да уча."_bg, "Трябва ли да уча?"_bg,
+constexpr ExampleRow kExamples = {"Трябва да уча."_bg, "Не трябва да уча."_bg, "Трябва ли да уча?"_bg,
                                           "Не трябва ли да уча?"_bg};
 
 }  // namespace
 
 TenseForms SpellNecessitative(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
+  const bool compound = CompoundOf(o) != CompoundNone;
   const std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/false);
 
   TenseSpelling spelling;
@@ -29,7 +29,7 @@ TenseForms SpellNecessitative(std::string_view infinitive, const ConjugationOpti
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  forms.example = compound ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

@@ -15,13 +15,13 @@ namespace {
 constexpr PersonPatterns kOptativeEndings = {"y4m", "s4n", "", "l4m", "s4n4z", "l2r"};
 
 // Label7: affirmative, negative, question, negative question; emptied with a compound form.
-constexpr std::string_view kExamples[] = {"Да уча."_bg, "Да не уча."_bg, "Да уча ли?"_bg, "Да не уча ли?"_bg};
+constexpr ExampleRow kExamples = {"Да уча."_bg, "Да не уча."_bg, "Да уча ли?"_bg, "Да не уча ли?"_bg};
 
 }  // namespace
 
 TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = o.CompoundTenses && o.Compound != CompoundNone;
-  if (compound && o.Compound == CompoundSe) {
+  const bool compound = CompoundOf(o) != CompoundNone;
+  if (CompoundOf(o) == CompoundSe) {
     TenseForms refused = Refused();
     refused.example = std::string();
     return refused;
@@ -41,7 +41,7 @@ TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& 
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
+  forms.example = compound ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

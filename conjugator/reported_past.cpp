@@ -11,15 +11,16 @@ namespace tarvelo::conjugator {
 namespace {
 
 // Label7 without a compound form: affirmative, negative, question, negative question.
-constexpr std::string_view kExamples[] = {"Аз съм учил."_bg, "Аз не съм учил."_bg, "Аз съм учил ли?"_bg,
+constexpr ExampleRow kExamples = {"Аз съм учил."_bg, "Аз не съм учил."_bg, "Аз съм учил ли?"_bg,
                                           "Не съм учил ли?"_bg};
 // With -di or -miş, asked or not. Both sentences write учих with a Cyrillic х.
-constexpr std::string_view kCompoundExamples[] = {"Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg};
+constexpr ExampleRow kCompoundExamples = {"Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg,
+                                          "Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg};
 
 }  // namespace
 
 TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptions& o) {
-  const CompoundKind compound = o.CompoundTenses ? o.Compound : CompoundNone;
+  const CompoundKind compound = CompoundOf(o);
   const std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/false);
 
   TenseSpelling spelling;
@@ -31,9 +32,8 @@ TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptio
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
   if (o.Negative || o.Ability) forms.heading = InfinitiveOf(s);
-  if (compound == CompoundNone) forms.example = std::string(kExamples[(o.Question ? 2 : 0) + (o.Negative ? 1 : 0)]);
-  else if (compound == CompoundSe) forms.example = std::string();  // none of its own: emptied
-  else forms.example = std::string(kCompoundExamples[o.Negative ? 1 : 0]);
+  if (compound == CompoundSe) forms.example = std::string();  // none of its own: emptied
+  else forms.example = PickExample(compound == CompoundNone ? kExamples : kCompoundExamples, o);
   return forms;
 }
 
