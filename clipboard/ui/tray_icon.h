@@ -31,6 +31,8 @@ class TrayIcon : public QObject {
   // Takes the icon away; without one nothing happens.
   void Remove();
   bool IsShown() const { return icon_ != nullptr && icon_->isVisible(); }
+  // The icon while there is one, else null.
+  const QSystemTrayIcon* Icon() const { return icon_.get(); }
 
   QMenu* levsystray = nullptr;
   QAction* Show1 = nullptr;  // "Show"

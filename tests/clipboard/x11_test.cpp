@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 #include "app/turkce.h"
+#include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/velpopup.h"
 #include "dictionary/search_rules.h"
 #include "tests/support/fixture_dictionary.h"
@@ -79,6 +82,8 @@ class X11ClipboardTest : public QObject {
     CopyElsewhere("ev");
     QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), 10000);
     QCOMPARE(w->Form1()->Label1->text(), QString("ev"));
+    // 9 pixels from the right edge and 5 above the bottom of the 1280 x 1024 screen.
+    QCOMPARE(w->Form1()->frameGeometry(), QRect(1280 - 169, 1024 - 106, 160, 101));
     QVERIFY(!w->isVisible());
     QVERIFY(QApplication::activeWindow() != w->Form1());
     w->Show1Click();
@@ -116,6 +121,30 @@ class X11ClipboardTest : public QObject {
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), 10000);
     QVERIFY(heartbeats > 0);
+  }
+
+  // Last: a tray host that appears while the program runs gives the main window no icon.
+  void withATrayHostTheIconComesAndGoes() {
+    const QString trayer = QStandardPaths::findExecutable("trayer");
+    if (trayer.isEmpty()) QSKIP("trayer is not installed: no tray host to show an icon in");
+    QProcess host;
+    host.start(trayer, {"--edge", "bottom", "--align", "right"});
+    QVERIFY(host.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+
+    QWidget owner;
+    TrayIcon tray(&owner);
+    QVERIFY(tray.Add());
+    QVERIFY(tray.IsShown());
+    QCOMPARE(tray.Icon()->toolTip(), QString("Tarvelo"));
+    QCOMPARE(tray.Icon()->contextMenu(), tray.levsystray);
+    QVERIFY(!tray.Icon()->icon().isNull());
+    QVERIFY(tray.Add());  // once only
+    tray.Remove();
+    QVERIFY(!tray.IsShown());
+
+    host.terminate();
+    QVERIFY(host.waitForFinished(5000));
   }
 };
 
