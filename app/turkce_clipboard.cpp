@@ -61,7 +61,8 @@ void TKarpuz::ClipboardChanged() {
   std::optional<std::u16string_view> unicode;
   if (text) unicode = std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()), text->size());
   // 2. The word, its first 30 bytes.
-  if (const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode)) {
+  const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode);
+  if (copied) {
     // 3. The direction from its first byte.
     Direction_ = copied->direction;
     const bool bulgarian = Direction_ == Direction::BulgarianToTurkish;
@@ -96,6 +97,7 @@ void TKarpuz::ClipboardChanged() {
   // 8–9.
   const std::string search = SearchText();
   WindowAfterLookup state;
+  state.looked_up = copied.has_value();
   state.search_box_found = SearchBoxColour() == kFoundColour;
   state.search_text = search;
   if (const auto selected = SelectedItem(ListView1)) state.turkish_selection = Caption(ListView1, static_cast<int>(*selected));

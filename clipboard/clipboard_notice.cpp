@@ -54,7 +54,7 @@ ClipboardActions DecideAfterLookup(const WindowAfterLookup& window) {
   ClipboardActions actions;
   actions.restore_main_window =
       window.search_box_found && window.main_window_visible && window.main_window_minimized;
-  actions.show_popup = !window.main_window_visible && window.turkish_selection &&
+  actions.show_popup = window.looked_up && !window.main_window_visible && window.turkish_selection &&
                        *window.turkish_selection == window.search_text;
   return actions;
 }

@@ -45,6 +45,7 @@ std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string
 // The main window as it stands after the look-up (or, for a change without text, as
 // the last search left it).
 struct WindowAfterLookup {
+  bool looked_up = true;          // the clipboard held text and it was looked up
   bool search_box_found = false;  // the search box has the found colour
   std::string_view search_text;   // the search box's bytes
   // The caption of the selected item of the Turkish list, whatever the direction;
@@ -60,9 +61,10 @@ struct ClipboardActions {
 };
 
 // What the window does after the look-up: an exactly found word restores a minimized
-// main window; a search text that equals the Turkish list's selected caption byte for
-// byte shows the popup when the main window is hidden (to the tray). A hidden window
-// is not restored: the popup is how it answers.
+// main window (after a change without text too, by the colour the last search left); a
+// looked-up text that equals the Turkish list's selected caption byte for byte shows the
+// popup when the main window is hidden (to the tray). A hidden window is not restored:
+// the popup is how it answers.
 ClipboardActions DecideAfterLookup(const WindowAfterLookup& window);
 
 }  // namespace tarvelo

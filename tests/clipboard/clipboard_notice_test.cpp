@@ -70,24 +70,28 @@ TEST(ClipboardLookup, DecidesRestoreAndPopupFromTheWindowAfterTheSearch) {
   const std::string ev = "ev";
   struct Case {
     const char* what;
+    bool text;
     bool found;
     std::string search;
     std::optional<std::string> selection;
     bool visible, minimized;
     bool restore, popup;
   } cases[] = {
-      {"found while shown", true, ev, ev, true, false, false, false},
-      {"found while minimized", true, ev, ev, true, true, true, false},
-      {"not found while minimized", false, "xq", "aba", true, true, false, false},
-      {"found while hidden", true, ev, ev, false, false, false, true},
-      {"found while hidden and minimized", true, ev, ev, false, true, false, true},
-      {"not found while hidden", false, "xq", "aba", false, false, false, false},
-      {"no selection in the Turkish list", true, ev, std::nullopt, false, false, false, false},
-      {"Turkish selection differs in case", true, "ev", "Ev", false, false, false, false},
-      {"Bulgarian word found while hidden", true, Bg("куче"), "aba", false, false, false, false},
+      {"found while shown", true, true, ev, ev, true, false, false, false},
+      {"found while minimized", true, true, ev, ev, true, true, true, false},
+      {"not found while minimized", true, false, "xq", "aba", true, true, false, false},
+      {"found while hidden", true, true, ev, ev, false, false, false, true},
+      {"found while hidden and minimized", true, true, ev, ev, false, true, false, true},
+      {"not found while hidden", true, false, "xq", "aba", false, false, false, false},
+      {"no selection in the Turkish list", true, true, ev, std::nullopt, false, false, false, false},
+      {"Turkish selection differs in case", true, true, "ev", "Ev", false, false, false, false},
+      {"Bulgarian word found while hidden", true, true, Bg("куче"), "aba", false, false, false, false},
+      {"picture after a found word, minimized", false, true, ev, ev, true, true, true, false},
+      {"picture after a found word, hidden", false, true, ev, ev, false, false, false, false},
   };
   for (const auto& c : cases) {
     WindowAfterLookup w;
+    w.looked_up = c.text;
     w.search_box_found = c.found;
     w.search_text = c.search;
     if (c.selection) w.turkish_selection = std::string_view(*c.selection);

@@ -238,6 +238,11 @@ class WatcherTest : public QObject {
     SaveShot(*popup, "popup-aba.png");
     for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
 
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    Clipboard()->setImage(picture);  // a picture after a found word: no popup either
+    Settle();
+    QVERIFY(!popup->isVisible());
     Copy("xq");  // nothing found: no popup
     QVERIFY(!popup->isVisible());
     Copy(QString::fromUtf8("куче"));  // a Bulgarian word: the popup is for Turkish entries
