@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -294,16 +295,17 @@ class WatcherTest : public QObject {
     QTimer heartbeat;
     connect(&heartbeat, &QTimer::timeout, [&] { ++heartbeats; });
     heartbeat.start(100);
-    while (clock.elapsed() < 5000) {
+    constexpr qint64 kChanges = 5000;  // a thousand a second for five seconds
+    while (changes < kChanges) {
       // Keep up with a thousand changes a second, whatever the window takes.
-      while (changes < clock.elapsed()) {
+      const qint64 due = std::min(clock.elapsed(), kChanges);
+      while (changes < due) {
         Clipboard()->setText(words[static_cast<int>(changes % words.size())]);
         ++changes;
       }
       QCoreApplication::processEvents();
     }
     heartbeat.stop();
-    QVERIFY(changes >= 4900);
     QVERIFY(heartbeats > 0);  // the event loop kept running
     Copy("Kalem");
     QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("kalem"));
