@@ -26,6 +26,32 @@ BENCHMARK_CAPTURE(BM_OneSheet, aorist_question_mis, Tense::Aorist,
                   ConjugationOptions{true, true, false, true, CompoundMis}, "düşünmek")
     ->Unit(benchmark::kMicrosecond);
 
+BENCHMARK_CAPTURE(BM_OneSheet, past_question_se, Tense::DefinitePast,
+                  ConjugationOptions{false, true, false, true, CompoundSe}, "okumak")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneSheet, reported_negative_ability, Tense::ReportedPast,
+                  ConjugationOptions{true, false, true, false, CompoundNone}, "gelmek")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneSheet, imperative_negative, Tense::Imperative, ConjugationOptions{true, false, false, false, CompoundNone},
+                  "okumak")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneSheet, future_ability_question_di, Tense::Future,
+                  ConjugationOptions{false, true, true, true, CompoundDi}, "yemek")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneSheet, conditional_mis, Tense::Conditional, ConjugationOptions{false, false, false, true, CompoundMis},
+                  "görmek")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneSheet, optative_question, Tense::Optative, ConjugationOptions{false, true, false, false, CompoundNone},
+                  "öğretmek")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneSheet, necessitative_negative_question, Tense::Necessitative,
+                  ConjugationOptions{true, true, false, false, CompoundNone}, "düşünmek")
+    ->Unit(benchmark::kMicrosecond);
+// A combination the tense refuses: the generator returns at once.
+BENCHMARK_CAPTURE(BM_OneSheet, imperative_refused, Tense::Imperative, ConjugationOptions{false, false, true, false, CompoundNone},
+                  "gelmek")
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_FullTable(benchmark::State& state) {
   const std::string verb = FromUtf8("düşünmek", CodePage::Windows1254);
   const auto combinations = AllOptionCombinations();
