@@ -196,6 +196,9 @@ void TKarpuz::BuildToolBar() {
   ComboBox1->setFixedWidth(165);
   ComboBox1->setFont(PixelFont("Verdana", 12));
   ComboBox1->lineEdit()->installEventFilter(this);
+  // The combo box takes the focus itself and hands its focus events straight to its line
+  // edit, past any filter there: the focus is watched on the combo box.
+  ComboBox1->installEventFilter(this);
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TKarpuz::ComboBox1Change);
   connect(ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
   VLToolBar->addWidget(ComboBox1);
@@ -504,6 +507,7 @@ void TKarpuz::closeEvent(QCloseEvent* event) {
 bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
   if (ComboBox1 && watched == ComboBox1->lineEdit()) {
     if (event->type() == QEvent::KeyPress) return ComboBox1KeyPress(static_cast<QKeyEvent*>(event));
+  } else if (watched == ComboBox1) {
     if (event->type() == QEvent::FocusIn) ComboBox1Enter();
   } else if (watched == Panel4) {
     if (event->type() == QEvent::MouseButtonRelease && Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {

@@ -1,29 +1,95 @@
 // TKarpuz: typing through the key maps, the system keyboard layouts and the
 // transliteration button.
-//
-// To be filled in with the key maps and keyboard layouts: the search box's key presses
-// reach ComboBox1KeyPress and its focus ComboBox1Enter (through TKarpuz::eventFilter);
-// ApplyDirection runs ComboBox1Enter; FormDestroy runs RestoreKeyboardLayout last. The
-// items of PopupMenu1 are connected to Windows1Click, Internal1Click and
-// InternalBulgarian1Click; ToolButton19 to ToolButton19Click.
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 
+#include "app/keyboard_switch.h"
 #include "app/turkce.h"
+#include "dictionary/key_maps.h"
+#include "dictionary/transliteration.h"
+#include "platform/qt/qt_text.h"
 
 namespace tarvelo {
+namespace {
 
-bool TKarpuz::ComboBox1KeyPress(QKeyEvent*) { return false; }
+constexpr std::string_view kTurkishQ = "0000041F";
+constexpr std::string_view kBulgarian = "00000402";
+constexpr std::string_view kUsEnglish = "00000409";
 
-void TKarpuz::ComboBox1Enter() {}
+// True while a rewritten key travels to the search box, so it is not rewritten again.
+bool forwarding_rewritten_key = false;
 
-void TKarpuz::Windows1Click() {}
+struct TypingChoice {
+  int image;
+  std::string_view layout;
+  bool internal_turkish;
+  bool internal_bulgarian;
+};
 
-void TKarpuz::Internal1Click() {}
+void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
+  w.SetImage(w.ToolButton14, c.image);
+  w.ComboBox1->setFocus();
+  SessionLayoutSwitcher().Switch(c.layout);
+  w.InternalTurkishKeys = c.internal_turkish;
+  w.InternalBulgarianKeys = c.internal_bulgarian;
+  w.ComboBox1->setFocus();
+}
 
-void TKarpuz::InternalBulgarian1Click() {}
+}  // namespace
 
-void TKarpuz::ToolButton19Click() {}
+// The character a key press types, rewritten by the active key map. Keys that type no
+// character (arrows, Delete, modifiers) reach the box as they are.
+bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
+  if (forwarding_rewritten_key) return false;
+  const QString text = event->text();
+  if (text.size() != 1) return false;
+  const char16_t typed = text.front().unicode();
 
-void TKarpuz::RestoreKeyboardLayout() {}
+  if (typed == u'\r') {
+    // Enter on a found headword adds the search text to the drop-down list.
+    const auto selected = SelectedItem(ListView1);
+    if (selected && Caption(ListView1, static_cast<int>(*selected)) == SearchText()) {
+      ComboBox1->addItem(ComboBox1->lineEdit()->text());
+    }
+  }
+  if (!InternalTurkishKeys && !InternalBulgarianKeys) return false;
+
+  const KeyMap map = InternalBulgarianKeys ? KeyMap::BulgarianBds : KeyMap::Turkish;
+  const char key = typed < 128 ? static_cast<char>(typed) : '\0';
+  const char mapped = key ? MapKey(map, key) : '\0';
+  if (mapped == '\0') return true;  // swallowed
+  if (mapped == key) return false;  // Backspace, and the letters a map keeps
+  QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                      ToQString(std::string_view(&mapped, 1), SearchCodePage()));
+  forwarding_rewritten_key = true;
+  QCoreApplication::sendEvent(ComboBox1->lineEdit(), &rewritten);
+  forwarding_rewritten_key = false;
+  return true;
+}
+
+void TKarpuz::ComboBox1Enter() {
+  SessionLayoutSwitcher().Switch(Direction_ == Direction::BulgarianToTurkish ? kBulgarian : kTurkishQ);
+}
+
+void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false}); }
+
+void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false}); }
+
+void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true}); }
+
+// The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
+void TKarpuz::ToolButton19Click() {
+  if (Direction_ == Direction::TurkishToBulgarian) {
+    Label3->SetCodePage(CodePage::Windows1254);
+    Label3->SetBytes(TransliterateCyrillic(Label3->Bytes()));
+  }
+  ToolButton19->setEnabled(false);
+}
+
+void TKarpuz::RestoreKeyboardLayout() { SessionLayoutSwitcher().Switch(kUserLayoutId); }
 
 }  // namespace tarvelo

@@ -1,0 +1,172 @@
+// The search box's key maps, the keyboard menu, the layout switches and the
+// transliteration button, offscreen, with a recorded keyboard in place of the session's.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+#include "app/keyboard_switch.h"
+#include "app/turkce.h"
+#include "dictionary/transliteration.h"
+#include "platform/qt/qt_text.h"
+#include "tests/app/window_fixture.h"
+
+using namespace tarvelo;
+
+namespace {
+
+class RecordedGroups : public KeyboardGroups {
+ public:
+  int current = 0;
+  std::vector<int> locks;
+  std::optional<int> CurrentGroup() override { return current; }
+  std::string Layouts() override { return "us,tr,bg"; }
+  void LockGroup(int group) override {
+    locks.push_back(group);
+    current = group;
+  }
+};
+
+constexpr int kUs = 0, kTr = 1, kBg = 2;
+
+}  // namespace
+
+class KeyboardWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  RecordedGroups keyboard_;
+  std::unique_ptr<TKarpuz> w_;
+
+  TKarpuz& W() { return *w_; }
+  QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
+  QAction* Item(const char* name) { return W().PopupMenu1->findChild<QAction*>(name); }
+  void Key(const QString& ch, Qt::Key key = Qt::Key_unknown) {
+    QTest::sendKeyEvent(QTest::Click, Box(), key, ch, Qt::NoModifier);
+  }
+  void Keys(const QString& text) {
+    for (const QChar ch : text) Key(QString(ch));
+  }
+
+ private slots:
+  void init() {
+    keyboard_ = RecordedGroups();
+    UseKeyboardGroupsForTesting(&keyboard_);
+    w_ = std::make_unique<TKarpuz>(testing::FullSizeResources(), dir_.filePath("lock"));
+    QVERIFY(!w_->Refused());
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+  }
+  void cleanup() {
+    w_.reset();
+    UseKeyboardGroupsForTesting(nullptr);
+  }
+
+  void internalTurkishRewritesUsKeys() {
+    Item("Internal1")->trigger();
+    QVERIFY(W().InternalTurkishKeys);
+    QVERIFY(!W().InternalBulgarianKeys);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 15);
+    Keys("[\"i'");
+    QCOMPARE(Box()->text(), QString("ğİıi"));
+    Keys("IqQ 1!");  // keys the Turkish Q layout has elsewhere: nothing
+    Key(QString::fromUtf8("ж"));  // a letter above 127: swallowed
+    QCOMPARE(Box()->text(), QString("ğİıi"));
+    Key("\b", Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), QString("ğİı"));
+  }
+
+  void bdsRewritesUsKeysIntoCyrillic() {
+    W().ToolButton8->click();
+    Item("InternalBulgarian1")->trigger();
+    QVERIFY(W().InternalBulgarianKeys);
+    QVERIFY(!W().InternalTurkishKeys);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 18);
+    Keys("udkdq]}");
+    QCOMPARE(Box()->text(), QString::fromUtf8("кана;;"));
+  }
+
+  void phoneticChangesNothing() {
+    Item("Internal1")->trigger();
+    const auto locks = keyboard_.locks;
+    Item("InternalBulgarianPhonetic1")->trigger();
+    QVERIFY(W().InternalTurkishKeys);
+    QVERIFY(!W().InternalBulgarianKeys);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 15);
+    QCOMPARE(keyboard_.locks, locks);
+  }
+
+  void enterAddsAFoundHeadwordToTheDropDownList() {
+    Keys("aba");
+    QCOMPARE(W().SearchBoxColour(), kFoundColour);
+    Key("\r", Qt::Key_Return);
+    Key("\r", Qt::Key_Return);  // no check for duplicates
+    QCOMPARE(W().ComboBox1->count(), 2);
+    QCOMPARE(W().ComboBox1->itemText(1), QString("aba"));
+
+    // With a map on, Enter still adds, and is then swallowed.
+    Item("Internal1")->trigger();
+    Key("\r", Qt::Key_Return);
+    QCOMPARE(W().ComboBox1->count(), 3);
+
+    // Not a found headword: nothing is added.
+    Keys("b");
+    Key("\r", Qt::Key_Return);
+    QCOMPARE(W().ComboBox1->count(), 3);
+    W().ListView1->clearSelection();
+    Box()->setText("aba");
+    Key("\r", Qt::Key_Return);
+    QCOMPARE(W().ComboBox1->count(), 3);
+  }
+
+  void menuItemsAndFocusSwitchTheLayout() {
+    Item("Windows1")->trigger();
+    QCOMPARE(keyboard_.current, kTr);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 14);
+    Item("Internal1")->trigger();
+    QCOMPARE(keyboard_.current, kUs);
+    // A direction change runs ComboBox1Enter: the Bulgarian layout, the map stays on.
+    W().ToolButton8->click();
+    QCOMPARE(keyboard_.current, kBg);
+    QVERIFY(W().InternalTurkishKeys);
+    W().ComboBox1Enter();
+    QCOMPARE(keyboard_.current, kBg);
+    W().ToolButton7->click();
+    QCOMPARE(keyboard_.current, kTr);
+    // The user's own group comes back at the end.
+    W().RestoreKeyboardLayout();
+    QCOMPARE(keyboard_.current, kUs);
+  }
+
+  void transliterationRewritesTheShownTranslation() {
+    QVERIFY(W().ToolButton19->isEnabled());
+    const std::string cyrillic = W().Label3->Bytes();
+    W().ToolButton19->click();
+    QCOMPARE(W().Label3->Page(), CodePage::Windows1254);
+    QCOMPARE(W().Label3->Bytes(), TransliterateCyrillic(cyrillic));
+    QVERIFY(!W().ToolButton19->isEnabled());
+    // Selecting the entry on display does not enable it again; another entry does.
+    W().ListView1SelectItem(0);
+    QVERIFY(!W().ToolButton19->isEnabled());
+    W().ToolButton11Click();
+    QVERIFY(W().ToolButton19->isEnabled());
+    QCOMPARE(W().Label3->Page(), CodePage::Windows1251);
+  }
+
+  void transliterationInTheBulgarianDirectionOnlyDisablesTheButton() {
+    W().ToolButton8->click();
+    const std::string turkish = W().Label3->Bytes();
+    W().ToolButton19Click();
+    QCOMPARE(W().Label3->Bytes(), turkish);
+    QVERIFY(!W().ToolButton19->isEnabled());
+  }
+};
+
+QTEST_MAIN(KeyboardWindowTest)
+#include "keyboard_window_test.moc"
