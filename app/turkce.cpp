@@ -21,6 +21,7 @@
 
 #include "app/document_view.h"
 #include "app/image_list.h"
+#include "numbers/ui/sayac_dialog.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
@@ -526,7 +527,10 @@ bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
 void TKarpuz::exit3Execute() { QCoreApplication::quit(); }
 
 // The number speller: a new modal dialog each time.
-void TKarpuz::sayarExecute() {}
+void TKarpuz::sayarExecute() {
+  TSayaar dialog(this);
+  dialog.exec();
+}
 
 // The conjugation dialog: at most one, not modal, freed when closed.
 void TKarpuz::tverbsExecute() {}

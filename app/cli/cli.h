@@ -24,6 +24,9 @@ int RunStats(const Args& args);
 int RunTranslit(const Args& args);
 int RunKeys(const Args& args);
 
+// The number speller (numbers_commands.cpp).
+int RunSpell(const Args& args);
+
 // The rich-text command (rtf_commands.cpp): an RTF file's text, or what our writer makes of it.
 int RunRtf(const Args& args);
 // The text of an RTF document as UTF-8 lines, one per paragraph.

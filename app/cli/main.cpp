@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
     {"stats", RunStats, "stats               the number of headwords and documents"},
     {"translit", RunTranslit, "translit TEXT       Bulgarian TEXT in Latin letters of the Turkish alphabet"},
     {"keys", RunKeys, "keys turkish|bds TEXT  what the key map makes of TEXT typed on a US keyboard"},
+    {"spell", RunSpell, "spell NUMBER        NUMBER (up to 12 digits) in Turkish words, then in Bulgarian words"},
 };
 
 void PrintHelp(std::ostream& out) {
