@@ -1,6 +1,7 @@
 #include "app/image_list.h"
 
 #include <QFont>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -24,6 +25,9 @@ class SvgDataEngine final : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    // Drawn once per size, mode and scale; a button repaints its icon often.
+    const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(int(mode)).arg(scale);
+    if (const auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
     QPixmap pm(size * scale);
     pm.fill(Qt::transparent);
     {
@@ -32,6 +36,8 @@ class SvgDataEngine final : public QIconEngine {
       paint(&p, QRect(QPoint(0, 0), pm.size()), mode, state);
     }
     pm.setDevicePixelRatio(scale);
+    if (cache_.size() > 32) cache_.clear();
+    cache_.insert(key, pm);
     return pm;
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
@@ -42,6 +48,7 @@ class SvgDataEngine final : public QIconEngine {
  private:
   QByteArray svg_;
   std::shared_ptr<QSvgRenderer> renderer_;
+  QHash<QString, QPixmap> cache_;
 };
 
 // A stand-in for a missing picture: the language of a flag, or the index, on a grey square.

@@ -21,6 +21,7 @@
 
 #include "app/document_view.h"
 #include "app/image_list.h"
+#include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/sayac_dialog.h"
 #include "platform/qt/qt_text.h"
 
@@ -533,7 +534,20 @@ void TKarpuz::sayarExecute() {
 }
 
 // The conjugation dialog: at most one, not modal, freed when closed.
-void TKarpuz::tverbsExecute() {}
+void TKarpuz::tverbsExecute() {
+  if (!ConjugatorOpen) {
+    auto* dialog = new Tconug(this);
+    conjugator_ = dialog;
+    ConjugatorOpen = true;
+    connect(dialog, &Tconug::lookUpRequested, this, &TKarpuz::LookUpVerb);
+    connect(dialog, &QObject::destroyed, this, [this] { ConjugatorOpen = false; });
+  }
+  if (conjugator_) {
+    conjugator_->show();
+    conjugator_->raise();
+    conjugator_->activateWindow();
+  }
+}
 
 void TKarpuz::LookUpVerb(const QString& verb) {
   SetSearchText(FromQString(verb, search_page_));

@@ -249,7 +249,7 @@ class TKarpuz : public QWidget {
   void SelectItem(QListWidget* list, int item);
   void SearchForHeadword(std::size_t index);
   void ListSelectionChanged(QListWidget* list);
-  std::vector<std::string_view>& Items(const QListWidget* list);
+  std::vector<std::string_view>& MutableItems(const QListWidget* list);
   void PlacePanels(QRect panel3, QRect panel2);
 
   const ResourceSet& resources_;

@@ -61,7 +61,7 @@ std::size_t& TKarpuz::WindowStart() {
   return Direction_ == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
 }
 
-std::vector<std::string_view>& TKarpuz::Items(const QListWidget* list) { return items_[list == ListView1 ? 0 : 1]; }
+std::vector<std::string_view>& TKarpuz::MutableItems(const QListWidget* list) { return items_[list == ListView1 ? 0 : 1]; }
 
 const std::vector<std::string_view>& TKarpuz::Items(const QListWidget* list) const {
   return items_[list == ListView1 ? 0 : 1];
@@ -82,7 +82,7 @@ std::optional<std::size_t> TKarpuz::SelectedItem(const QListWidget* list) {
 void TKarpuz::FillList(QListWidget* list, Direction d, std::size_t start) {
   const auto& headwords = store_.Headwords(d);
   const std::size_t n = WindowLength(headwords.size(), start);
-  auto& items = Items(list);
+  auto& items = MutableItems(list);
   items.assign(headwords.begin() + static_cast<std::ptrdiff_t>(start),
                headwords.begin() + static_cast<std::ptrdiff_t>(start + n));
   QStringList captions;

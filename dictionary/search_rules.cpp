@@ -59,6 +59,7 @@ WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::s
     view.window_start = step.window_start;
     if (step.refill) fill();
     view.found = step.found;
+    view.matched = step.matched;
   }
   return view;
 }

@@ -52,6 +52,7 @@ struct WordListView {
   std::size_t window_start = 0;
   std::vector<std::string_view> items;
   bool found = false;
+  bool matched = false;  // the last search found a headword
 };
 
 // Types `text` byte by byte into an empty search box of a list that shows the window

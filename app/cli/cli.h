@@ -17,6 +17,7 @@ int UsageError(std::string_view message);
 
 // The dictionary commands (dictionary_commands.cpp).
 int RunLookup(const Args& args);
+int RunList(const Args& args);
 int RunInfo(const Args& args);
 int RunStats(const Args& args);
 

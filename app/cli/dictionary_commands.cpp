@@ -3,6 +3,7 @@
 
 #include "app/cli/cli.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/search_rules.h"
 #include "platform/codepage.h"
 
 namespace tarvelo::cli {
@@ -45,21 +46,42 @@ CodePage TranslationPage(Direction d) {
   return d == Direction::TurkishToBulgarian ? CodePage::Windows1251 : CodePage::Windows1254;
 }
 
+// The main window's view of WORD typed letter by letter into the search box of a fresh
+// list: the same rules, so the same window.
+bool TypeWord(const Args& args, Direction& d, std::string& word, WordListView& view) {
+  if (args.size() != 2 || !ParseDirection(args[0], d)) return false;
+  word = FromUtf8(args[1], HeadwordPage(d));
+  view = TypeIntoSearchBox(Store(), d, word);
+  return true;
+}
+
 }  // namespace
 
+int RunList(const Args& args) {
+  Direction d;
+  std::string word;
+  WordListView view;
+  if (!TypeWord(args, d, word, view)) return UsageError("usage: list tr|bg WORD");
+  for (std::string_view head : view.items) std::cout << ToUtf8(head, HeadwordPage(d)) << '\n';
+  return 0;
+}
+
+// Exit 0: the box turns the found colour; 1: another headword is shown; 2: no headword
+// starts with WORD.
 int RunLookup(const Args& args) {
   Direction d;
-  if (args.size() != 2 || !ParseDirection(args[0], d)) return UsageError("usage: lookup tr|bg WORD");
-  const std::string word = FromUtf8(args[1], HeadwordPage(d));
-  const DictionaryStore& store = Store();
+  std::string word;
+  WordListView view;
+  if (!TypeWord(args, d, word, view)) return UsageError("usage: lookup tr|bg WORD");
   if (word.empty()) return UsageError("lookup: WORD is empty");
-  const auto hit = store.FindHeadword(d, word, 0);
-  if (!hit) return 2;
-  const std::string_view head = store.Headword(d, *hit);
+  const DictionaryStore& store = Store();
+  if (!view.matched && !store.FindHeadword(d, word, 0)) return 2;
+  if (view.items.empty()) return 2;
+  const std::size_t shown = view.window_start;
   const std::string_view text =
-      d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(*hit).translation : store.ReadBulgarianEntry(*hit);
-  std::cout << ToUtf8(head, HeadwordPage(d)) << '\n' << Lines(ToUtf8(text, TranslationPage(d))) << '\n';
-  return CompareTextAscii(word, head) == 0 ? 0 : 1;
+      d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(shown).translation : store.ReadBulgarianEntry(shown);
+  std::cout << ToUtf8(view.items.front(), HeadwordPage(d)) << '\n' << Lines(ToUtf8(text, TranslationPage(d))) << '\n';
+  return view.found ? 0 : 1;
 }
 
 int RunInfo(const Args& args) {

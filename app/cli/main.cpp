@@ -15,6 +15,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
+    {"list", RunList, "list tr|bg WORD     the word-list window that typing WORD shows, one headword a line"},
     {"conjugate", RunConjugate, "conjugate VERB [--tense T] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
                                 "                      the conjugation sheet of a Turkish infinitive (T: present past reported aorist\n"
                                 "                      future conditional optative imperative necessitative)"},

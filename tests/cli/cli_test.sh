@@ -23,6 +23,11 @@ check "lookup none" 2 "" "$cli" lookup tr xq
 check "lookup Bulgarian capital" 2 "" "$cli" lookup bg германия
 check "lookup Bulgarian" 0 "Германия
 Almanya" "$cli" lookup bg Германия
+check "list usage" 64 "" "$cli" list tr
+check "list bad direction" 64 "" "$cli" list xx aba
+[ "$("$cli" list tr ABA | head -n 1)" = "aba" ] || { echo "FAIL list does not start at the shown headword"; fail=1; }
+[ "$("$cli" list tr a | wc -l)" -le 101 ] || { echo "FAIL list longer than a window"; fail=1; }
+[ "$("$cli" list tr ac | head -n 1)" = "$("$cli" lookup tr ac | head -n 1)" ] || { echo "FAIL list and lookup differ"; fail=1; }
 check "info" 0 "" "$cli" info aba
 check "info none" 2 "" "$cli" info adlî
 "$cli" info aba | grep -qx '%aba ==> abası' || { echo "FAIL info does not print the document's text"; fail=1; }

@@ -1,0 +1,420 @@
+// The main window offscreen: start-up state, the search box as it is typed into, the word
+// lists at their edges, the direction switch, the additional-information area, bad input
+// and the single-instance guard. The dictionary is the full-size test dictionary.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/document_view.h"
+#include "app/turkce.h"
+#include "platform/qt/qt_text.h"
+#include "tests/app/window_fixture.h"
+
+using namespace tarvelo;
+
+namespace {
+
+std::string Tr(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
+std::string Bg(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
+
+// Types text one character at a time, as key presses (also for letters outside ASCII).
+void Type(QWidget* w, const QString& text) {
+  for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<TKarpuz> w_;
+
+  TKarpuz& W() { return *w_; }
+  QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
+  QString LockPath() { return dir_.filePath("tarvelo-single-instance"); }
+  std::string_view FirstItem() {
+    const QListWidget* list = W().direction() == Direction::TurkishToBulgarian ? W().ListView1 : W().ListView2;
+    return W().Items(list).empty() ? std::string_view() : W().Items(list).front();
+  }
+  std::size_t IndexOf(Direction d, const std::string& word) {
+    const auto& list = W().Store().Headwords(d);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i] == word) return i;
+    }
+    return static_cast<std::size_t>(-1);
+  }
+  bool Found() { return W().SearchBoxColour() == kFoundColour; }
+  void Search(const QString& text) {
+    Box()->clear();
+    Type(Box(), text);
+  }
+
+ private slots:
+  void init() {
+    w_ = std::make_unique<TKarpuz>(testing::FullSizeResources(), LockPath());
+    QVERIFY(!w_->Refused());
+  }
+  void cleanup() { w_.reset(); }
+
+  void startUpState() {
+    QCOMPARE(W().windowTitle(), QString("Tarvelo"));
+    QCOMPARE(W().size(), QSize(589, 364));
+    QVERIFY(W().isVisible());
+    QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
+    QVERIFY(W().ListView1->isVisible());
+    QVERIFY(!W().ListView2->isVisible());
+    QCOMPARE(W().ListView1->count(), 101);
+    QCOMPARE(W().ListView2->count(), 101);
+    QCOMPARE(W().ListView1->item(0)->text(), QString("aba"));
+    QCOMPARE(W().ListView2->item(0)->text(), QString::fromUtf8("а"));
+    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(W().Label2->text(), QString("aba"));
+    QCOMPARE(W().Label3->text(), QString::fromUtf8("1. аба, груб вълнен плат\r\n2. абаджийска дреха"));
+    QVERIFY(W().ToolButton7->isChecked());
+    QVERIFY(!W().ToolButton8->isChecked());
+    QVERIFY(W().ToolButton19->isEnabled());
+    QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 4);
+    QCOMPARE(W().TurkishWindowStart, std::size_t{0});
+    QCOMPARE(W().BulgarianWindowStart, std::size_t{0});
+    QVERIFY(W().SearchText().empty());
+    QCOMPARE(W().SearchBoxColour(), kWindowColour);
+    // The area is collapsed: the strip is 29 pixels high right under the entry panel.
+    QCOMPARE(W().Panel2->height(), 29);
+    QCOMPARE(W().Panel3->height(), W().Panel1->height() - 48);
+    QCOMPARE(W().Panel2->y(), W().Panel3->height() + 2);
+    QCOMPARE(W().ListView1->height(), W().Panel1->height() - 19);
+    QVERIFY(!W().HelpMode);
+    QVERIFY(!W().ConjugatorOpen);
+    QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
+    // The controls carry their names.
+    for (const char* name : {"ab1", "VLToolBar", "ComboBox1", "ToolButton7", "ToolButton8", "ToolButton12",
+                             "ToolButton11", "ToolButton1", "ToolButton19", "ToolButton4", "ToolButton6",
+                             "ToolButton17", "ToolButton14", "ToolButton16", "Panel1", "ListView1", "ListView2",
+                             "Panel3", "Label2", "Label3", "Panel2", "Panel4", "Panel5", "Image1", "RichEdit1",
+                             "StatusBar1", "PopupMenu1", "PopupMenu2"}) {
+      QVERIFY2(W().findChild<QObject*>(name) != nullptr, name);
+    }
+    // The menu bar's items by position.
+    QCOMPARE(W().MenuItemAt({0, 0, 2})->objectName(), QString("german"));
+    QCOMPARE(W().MenuItemAt({1, 2})->objectName(), QString("tverbs"));
+    QCOMPARE(W().MenuItemAt({2, 4})->objectName(), QString("about"));
+    QVERIFY(W().MenuItemAt({1, 1})->isSeparator());
+    QVERIFY(W().StatusBar1->currentMessage().isEmpty());
+  }
+
+  void foundColour_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a") << "a" << "aba" << false;
+    QTest::newRow("aba") << "aba" << "aba" << true;
+    QTest::newRow("ABA") << "ABA" << "aba" << true;
+    QTest::newRow("ac finds acaba, not aç") << "ac" << "acaba" << false;
+    QTest::newRow("istanbul: İ equals only itself") << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul")
+                                                    << true;
+  }
+  void foundColour() {
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(bool, found);
+    Type(Box(), text);
+    QCOMPARE(W().ListView1->item(0)->text(), first);
+    QCOMPARE(W().Label2->text(), first);
+    QCOMPARE(Found(), found);
+  }
+
+  void typingAndDeletingLetterByLetter() {
+    const std::vector<std::string> typed = {"kaba", "kaba", Tr("kalabalık"), "kale", "kalem"};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      Type(Box(), QString("kalem").mid(static_cast<int>(i), 1));
+      QCOMPARE(FirstItem(), std::string_view(typed[i]));
+      QCOMPARE(W().Label2->Bytes(), typed[i]);
+    }
+    QVERIFY(Found());
+    const std::vector<std::string> deleted = {"kale", Tr("kalabalık"), "kaba"};
+    for (const std::string& first : deleted) {
+      QTest::keyClick(Box(), Qt::Key_Backspace);
+      QCOMPARE(FirstItem(), std::string_view(first));
+    }
+    QCOMPARE(Box()->text(), QString("ka"));
+    // Deleting the last letter leaves the list as it is, in the plain colour.
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    QCOMPARE(FirstItem(), std::string_view("kaba"));
+    QVERIFY(!Found());
+  }
+
+  void bulgarianTypingKeepsTheWindowWhenDeleting() {
+    W().ToolButton8->click();
+    const QString word = QString::fromUtf8("календар");
+    Type(Box(), word);
+    QCOMPARE(FirstItem(), std::string_view(Bg("календар")));
+    QVERIFY(Found());
+    for (int i = 0; i < word.size() - 1; ++i) QTest::keyClick(Box(), Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), QString::fromUtf8("к"));
+    QCOMPARE(FirstItem(), std::string_view(Bg("календар")));
+  }
+
+  void unknownWordKeepsTheWindow() {
+    Type(Box(), "kalem");
+    const std::size_t start = W().TurkishWindowStart;
+    W().ListView1->setCurrentRow(3);
+    Box()->selectAll();
+    Type(Box(), "xq");
+    QCOMPARE(W().TurkishWindowStart, start);
+    QCOMPARE(FirstItem(), std::string_view("kalem"));
+    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(W().Label2->text(), QString("kalem"));
+    QVERIFY(!Found());
+  }
+
+  void secondEqualHeadwordKeepsTheFirstTranslation() {
+    Type(Box(), QString::fromUtf8("müşteri"));
+    QVERIFY(Found());
+    QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
+    QCOMPARE(W().ListView1->item(1)->text(), QString::fromUtf8("müşteri"));
+    W().ListView1->setCurrentRow(1);
+    QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
+    // The entry after them is shown as usual.
+    W().ListView1->setCurrentRow(2);
+    QCOMPARE(W().Label2->text(), W().ListView1->item(2)->text());
+  }
+
+  void windowsAtTheEndOfEachList() {
+    Type(Box(), QString::fromUtf8("yürürlük"));
+    QCOMPARE(W().TurkishWindowStart, testing::kYururlukIndex);
+    QCOMPARE(W().ListView1->count(), 100);
+    QCOMPARE(W().ListView1->item(99)->text(), QString::fromUtf8("zürriyet"));
+    // "Next" on the last item: the window starts at that headword.
+    W().ListView1->setCurrentRow(99);
+    W().ToolButton11->click();
+    QCOMPARE(W().TurkishWindowStart, std::size_t{6999});
+    QCOMPARE(W().ListView1->count(), 1);
+    QCOMPARE(W().Label2->text(), QString::fromUtf8("zürriyet"));
+    QVERIFY(Found());
+
+    W().ToolButton8->click();
+    Type(Box(), QString::fromUtf8("шеф"));
+    QCOMPARE(W().BulgarianWindowStart, testing::kShefIndex);
+    QCOMPARE(W().ListView2->count(), 100);
+    QCOMPARE(W().ListView2->item(99)->text(), QString::fromUtf8("яхта"));
+    QCOMPARE(W().Label3->text(), QString::fromUtf8("şef"));
+  }
+
+  void nextAndPreviousInsideTheWindow() {
+    W().ToolButton11->click();
+    QCOMPARE(W().Label2->text(), QString("abajur"));
+    QCOMPARE(W().CurrentInfoState(), InfoState::None);
+    W().ToolButton12->click();
+    QCOMPARE(W().Label2->text(), QString("aba"));
+    QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
+    // "Next" on item 100 of a full window moves the window to headword 100.
+    W().ListView1->setCurrentRow(100);
+    W().ToolButton11->click();
+    QCOMPARE(W().TurkishWindowStart, std::size_t{100});
+    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
+  }
+
+  void previousFromItemZero_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("250") << 250 << 150;
+    QTest::newRow("60") << 60 << 0;
+  }
+  void previousFromItemZero() {
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    const auto d = Direction::TurkishToBulgarian;
+    Type(Box(), ToQString(W().Store().Headword(d, static_cast<std::size_t>(start)), CodePage::Windows1254));
+    QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(start));
+    W().ToolButton12->click();
+    QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(expected));
+    QCOMPARE(W().Label2->Bytes(), std::string(W().Store().Headword(d, static_cast<std::size_t>(expected))));
+    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
+  }
+
+  void doubleClickSearchesTheSelectedHeadword() {
+    W().ListView1->setCurrentRow(14);
+    const QString caption = W().ListView1->item(14)->text();
+    QTest::mouseDClick(W().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       W().ListView1->visualItemRect(W().ListView1->item(14)).center());
+    QCOMPARE(Box()->text(), caption);
+    QCOMPARE(W().TurkishWindowStart, std::size_t{14});
+    QVERIFY(Found());
+  }
+
+  void directionButtonsSwitchEvenWhenDown() {
+    Type(Box(), "kal");
+    W().ToolButton1->click();  // "kalabalık" has no document: nothing opens
+    QCOMPARE(W().CurrentInfoState(), InfoState::None);
+    W().ListView1->setCurrentRow(2);  // "kalem", with a document
+    QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
+    const std::size_t turkish_start = W().TurkishWindowStart;
+
+    W().ToolButton7->click();  // the button that is down
+    QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
+    QVERIFY(W().ToolButton8->isChecked());
+    QVERIFY(!W().ToolButton7->isChecked());
+    QVERIFY(W().ListView2->isVisible());
+    QVERIFY(!W().ListView1->isVisible());
+    QVERIFY(Box()->text().isEmpty());
+    QCOMPARE(W().Label2->text(), QString::fromUtf8("а"));
+    QCOMPARE(W().Label3->text(), QString::fromUtf8("ya, ve"));
+    QCOMPARE(W().CurrentInfoState(), InfoState::None);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 2);
+    QCOMPARE(W().SearchCodePage(), CodePage::Windows1251);
+
+    W().ToolButton8->click();  // down again: back to Turkish
+    QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
+    QVERIFY(W().ToolButton7->isChecked());
+    QVERIFY(W().ListView1->isVisible());
+    QCOMPARE(W().TurkishWindowStart, turkish_start);  // the window it had
+    QCOMPARE(W().Label2->text(), QString::fromUtf8("kalabalık"));
+    QCOMPARE(W().Label3->text(), QString::fromUtf8("тълпа"));
+    QCOMPARE(W().SearchCodePage(), CodePage::Windows1254);
+  }
+
+  void wordFromTheConjugatorUsesTheCurrentDirection() {
+    W().ToolButton8->click();
+    W().LookUpVerb(QString::fromUtf8("кал"));
+    QCOMPARE(W().Label2->text(), QString::fromUtf8("кал"));
+    QVERIFY(Found());
+    // A Turkish verb in the Bulgarian direction matches nothing; the window stays.
+    const std::size_t start = W().BulgarianWindowStart;
+    W().LookUpVerb(QString::fromUtf8("gelmek"));
+    QCOMPARE(W().BulgarianWindowStart, start);
+    QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
+    QVERIFY(!Found());
+    W().ToolButton7->click();
+    W().LookUpVerb(QString::fromUtf8("kalem"));
+    QVERIFY(Found());
+    QCOMPARE(W().Label2->text(), QString("kalem"));
+  }
+
+  void informationAreaOpensClosesAndCollapses() {
+    const int p1 = W().Panel1->height();
+    W().Panel4Click();
+    QCOMPARE(W().CurrentInfoState(), InfoState::Open);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 3);
+    QCOMPARE(W().Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
+    const int p3 = (p1 - 48) / 2;
+    QCOMPARE(W().Panel3->height(), p3);
+    QCOMPARE(W().Panel2->y(), p3 + 2);
+    QCOMPARE(W().Panel2->height(), p1 - (p3 + 2) - 19);
+    QCOMPARE(W().RichEdit1->height(), W().Panel2->height() - 28);
+    QVERIFY(W().RichEdit1->Rtf().starts_with("{\\rtf1"));
+
+    // Another entry with a document keeps the area open with the new document (pasted at
+    // once: typed letter by letter, "k" would show "kaba" without one first).
+    QApplication::clipboard()->setText("kalem");
+    Box()->paste();
+    QCOMPARE(W().CurrentInfoState(), InfoState::Open);
+    QVERIFY(W().RichEdit1->Rtf().find("kalem") != std::string::npos);
+    // Resizing closes it.
+    W().resize(700, 450);
+    QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
+    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 4);
+    QCOMPARE(W().Panel2->height(), 29);
+    QCOMPARE(W().Panel3->height(), W().Panel1->height() - 48);
+    QCOMPARE(W().ListView1->height(), W().Panel1->height() - 19);
+    // Clicking the closed indicator opens, the open one closes; an entry without a
+    // document makes it red and collapses.
+    QTest::mouseClick(W().Panel4, Qt::LeftButton);
+    QCOMPARE(W().CurrentInfoState(), InfoState::Open);
+    W().ToolButton1->click();
+    QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
+    W().ToolButton1->click();
+    W().ListView1->setCurrentRow(1);
+    QCOMPARE(W().CurrentInfoState(), InfoState::None);
+    QCOMPARE(W().Panel4->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(W().Panel2->height(), 29);
+    W().Panel4Click();
+    QCOMPARE(W().CurrentInfoState(), InfoState::None);
+  }
+
+  void badInputChangesNothingButTheListPosition_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("100,000 letters") << QString(100000, QChar('a'));
+    QTest::newRow("100,000 mixed") << QString::fromUtf8("müşteri ").repeated(12500);
+    QTest::newRow("control characters") << QString::fromUtf8("ka\x01\x02\x1b\t\r\nlem");
+    QTest::newRow("emoji") << QString::fromUtf8("ka\xF0\x9F\x98\x80lem");
+    QTest::newRow("NUL and U+FFFF") << (QString("ka") + QChar(0) + QChar(0xFFFF));
+    QTest::newRow("Cyrillic in the Turkish box") << QString::fromUtf8("календар");
+  }
+  void badInputChangesNothingButTheListPosition() {
+    QFETCH(QString, text);
+    Type(Box(), "kale");
+    const std::string label2 = W().Label2->Bytes(), label3 = W().Label3->Bytes();
+    const InfoState info = W().CurrentInfoState();
+    Box()->selectAll();
+    QApplication::clipboard()->setText(text);
+    Box()->paste();
+    QVERIFY(W().isVisible());
+    QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
+    QCOMPARE(W().Label2->Bytes(), label2);
+    QCOMPARE(W().Label3->Bytes(), label3);
+    QCOMPARE(W().CurrentInfoState(), info);
+    QCOMPARE(W().ListView1->count(), 101);
+    QVERIFY(!Found());
+    // The box still works afterwards.
+    Box()->clear();
+    Type(Box(), "aba");
+    QVERIFY(Found());
+  }
+
+  void secondCopyIsRefusedAndTouchesNothing() {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    TKarpuz second(testing::FullSizeResources(), LockPath());
+    QVERIFY(second.Refused());
+    QVERIFY(!second.isVisible());
+    QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!"));
+    QCOMPARE(second.ListView1->count(), 0);  // it loaded nothing
+    QCOMPARE(Karpuz(), w_.get());
+    // The first copy keeps its lock and its state.
+    QLockFile probe(LockPath());
+    QVERIFY(!probe.tryLock(0));
+    QCOMPARE(W().Label2->text(), QString("aba"));
+  }
+
+  void lockOfAnEndedCopyDoesNotLockOut() {
+    w_.reset();
+    // A lock left behind by a process that is gone.
+    QProcess gone;
+    gone.start("true", {});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile stale(LockPath());
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(pid) + "\ntarvelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    w_ = std::make_unique<TKarpuz>(testing::FullSizeResources(), LockPath());
+    QVERIFY(!w_->Refused());
+    QVERIFY(w_->isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
