@@ -1,5 +1,6 @@
 #include "platform/qt/rich_text_view.h"
 
+#include <QHash>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,12 +29,28 @@ QString FamilyName(const std::string& family) {
   return name;
 }
 
-QTextCharFormat CharFormatOf(const rtf::Document& doc, const rtf::CharFormat& f, const QString& fallback_family,
+// The families of a document's font numbers, looked up once per document.
+class Families {
+ public:
+  Families(const rtf::Document& doc, const QString& fallback) : fallback_(fallback) {
+    const auto& fonts = doc.Fonts();
+    const auto& numbers = doc.FontNumbers();
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      const int number = i < numbers.size() ? numbers[i] : static_cast<int>(i);
+      if (!fonts[i].family.empty() && !families_.contains(number)) families_.insert(number, FamilyName(fonts[i].family));
+    }
+  }
+  QString Of(int number) const { return families_.value(number, fallback_); }
+
+ private:
+  QHash<int, QString> families_;
+  QString fallback_;
+};
+
+QTextCharFormat CharFormatOf(const rtf::Document& doc, const rtf::CharFormat& f, const Families& families,
                              const QColor& automatic) {
   QTextCharFormat out;
-  const rtf::Font* font = doc.FontByNumber(f.font);
-  const QString family = font && !font->family.empty() ? FamilyName(font->family) : fallback_family;
-  out.setFontFamilies({family});
+  out.setFontFamilies({families.Of(f.font)});
   out.setFontPointSize(std::clamp(f.half_points, 2, 1638) / 2.0);
   out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
   out.setFontItalic(f.italic);
@@ -74,13 +91,14 @@ void FillTextDocument(QTextDocument& out, const rtf::Document& doc, qreal dpi, c
     return option;
   }());
   const QColor automatic(Qt::black);
+  const Families families(doc, fallback_family);
   QTextCursor cursor(&out);
   cursor.beginEditBlock();
   const auto& paragraphs = doc.Paragraphs();
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     const rtf::Paragraph& p = paragraphs[i];
     const QTextBlockFormat block = BlockFormatOf(p, dpi);
-    const QTextCharFormat mark = CharFormatOf(doc, p.mark_format, fallback_family, automatic);
+    const QTextCharFormat mark = CharFormatOf(doc, p.mark_format, families, automatic);
     if (i == 0) {
       cursor.setBlockFormat(block);
       cursor.setBlockCharFormat(mark);
@@ -88,7 +106,7 @@ void FillTextDocument(QTextDocument& out, const rtf::Document& doc, qreal dpi, c
       cursor.insertBlock(block, mark);
     }
     for (const rtf::Run& run : p.runs) {
-      cursor.insertText(TextOf(run.text), CharFormatOf(doc, run.format, fallback_family, automatic));
+      cursor.insertText(TextOf(run.text), CharFormatOf(doc, run.format, families, automatic));
     }
   }
   cursor.endEditBlock();

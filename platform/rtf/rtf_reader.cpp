@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 
 #include "platform/rtf/rtf_document.h"
 
@@ -464,14 +465,11 @@ class Reader {
     Char(ByteToUnicode(b, CodePageOfCharset(charset, code_page_)));
   }
 
+  // The character set of the current font; -1 for a number the table does not declare
+  // (its text is in the document's code page).
   int CurrentCharset() {
-    const int number = State().format.font;
-    if (number == cached_font_number_ && cached_font_generation_ == font_generation_) return cached_charset_;
-    const Font* font = doc_.FontByNumber(number);
-    cached_font_number_ = number;
-    cached_font_generation_ = font_generation_;
-    cached_charset_ = font ? font->charset : -1;  // -1: the document's code page
-    return cached_charset_;
+    const auto it = font_index_.find(State().format.font);
+    return it == font_index_.end() ? -1 : doc_.Fonts()[it->second].charset;
   }
 
   void Utf16Unit(char32_t unit) {
@@ -535,19 +533,14 @@ class Reader {
   void CommitFont() {
     font_open_ = false;
     font_.family = std::string(Trim(font_name_));
-    auto& numbers = doc_.MutableFontNumbers();
     auto& fonts = doc_.MutableFonts();
-    numbers.resize(fonts.size());
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-      if (numbers[k] == font_number_) {
-        fonts[k] = font_;
-        ++font_generation_;
-        return;
-      }
+    const auto [it, added] = font_index_.emplace(font_number_, fonts.size());
+    if (!added) {
+      fonts[it->second] = font_;  // a number declared again: the later entry holds
+      return;
     }
     fonts.push_back(font_);
-    numbers.push_back(font_number_);
-    ++font_generation_;
+    doc_.MutableFontNumbers().push_back(font_number_);
   }
 
   static void AppendUtf8(std::string& out, char32_t cp) {
@@ -584,11 +577,7 @@ class Reader {
   int font_number_ = 0;
   Font font_;
   std::string font_name_;
-  int font_generation_ = 0;
-
-  int cached_font_number_ = INT_MIN;
-  int cached_font_generation_ = -1;
-  int cached_charset_ = -1;
+  std::unordered_map<int, std::size_t> font_index_;  // font number -> index in Fonts()
 
   Color color_;  // the colour-table entry being read
 };

@@ -2,6 +2,7 @@
 // same paragraphs, runs, tables and formats.
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/rtf/rtf_document.h"
 
@@ -179,6 +180,11 @@ std::string Document::ToRtf() const {
   w.Word("uc", 1);
   w.Word("pard");
 
+  std::unordered_map<int, int> charsets;  // font number -> character set
+  for (std::size_t i = 0; i < fonts_.size(); ++i) {
+    charsets.emplace(i < font_numbers_.size() ? font_numbers_[i] : static_cast<int>(i), fonts_[i].charset);
+  }
+
   CharFormat current;
   current.font = default_font_;
   std::vector<int> tabs;
@@ -207,8 +213,8 @@ std::string Document::ToRtf() const {
     }
     for (const Run& r : p.runs) {
       set_format(r.format);
-      const Font* font = FontByNumber(r.format.font);
-      const CodePage page = CodePageOfCharset(font ? font->charset : -1, kWrittenCodePage);
+      const auto font = charsets.find(r.format.font);
+      const CodePage page = CodePageOfCharset(font == charsets.end() ? -1 : font->second, kWrittenCodePage);
       for (const char32_t c : r.text) w.Char(c, page);
     }
     set_format(p.mark_format);

@@ -168,6 +168,17 @@ TEST(RtfReader, BrokenInputReadsBestEffort) {
   EXPECT_EQ(Document::Parse(noise.ToRtf()), noise);
   const Document deeper = Document::Parse(std::string(1000000, '{') + "z");
   EXPECT_EQ(deeper.PlainTextUtf8(), "z");
+  // Many fonts, many switches between them: each look-up stays cheap.
+  std::string fonts = "{\\rtf1{\\fonttbl", body;
+  for (int n = 0; n < 50000; ++n) {
+    fonts += "\\f" + std::to_string(n) + "\\fcharset204 A;";
+    body += "\\f" + std::to_string(n) + "\\'e0";
+  }
+  const Document many = Document::Parse(fonts + "}" + body + "}");
+  EXPECT_EQ(many.Fonts().size(), 50000u);
+  EXPECT_EQ(many.Length(), 50000);
+  EXPECT_EQ(many.PlainText().back(), U'\u0430');
+  EXPECT_EQ(Document::Parse(many.ToRtf()), many);
 }
 
 // Inputs the fuzzer once tripped over.
