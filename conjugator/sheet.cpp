@@ -1,5 +1,6 @@
 #include "conjugator/sheet.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/codepage.h"
@@ -134,12 +135,21 @@ void ReplaceToken(rtf::Document& sheet, int count, std::string_view token, std::
   }
 }
 
+int FindInText(std::u32string_view text, std::u32string_view what, int from) {
+  from = std::max(from, 0);
+  if (what.empty() || static_cast<std::size_t>(from) >= text.size()) return -1;
+  const std::u32string_view window = text.substr(static_cast<std::size_t>(from), 1000);
+  const std::size_t p = window.find(what);
+  return p == std::u32string_view::npos ? -1 : from + static_cast<int>(p);
+}
+
 void ColorWord(rtf::Document& sheet, std::string_view word, rtf::Color color) {
   const std::u32string what = SheetText(word);
   if (what.empty()) return;
+  const std::u32string text = sheet.PlainText();  // colouring leaves the text as it is
   int start = 0;
   for (int i = 0; i < 7; ++i) {
-    const int found = sheet.Find(what, start);
+    const int found = FindInText(text, what, start);
     if (found < 0) {
       start = 0;
       continue;

@@ -73,6 +73,10 @@ std::string FinishSheet(const rtf::Document& sheet);
 // \fcharset204 becomes \fcharset162. A keyword that is missing is left missing.
 std::string DeclareTurkishCodePage(std::string rtf);
 
+// Document::Find on a copy of the plain text: the first `what` at or after `from` that lies
+// within the 1000 characters from `from`, or -1.
+int FindInText(std::u32string_view text, std::u32string_view what, int from);
+
 // 8-bit Windows-1254 text as the document's Unicode text, and back.
 std::u32string SheetText(std::string_view text);
 std::string SheetBytes(std::u32string_view text);

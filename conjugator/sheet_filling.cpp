@@ -110,7 +110,9 @@ TenseForms Refused() {
 
 void FillSheet(rtf::Document& sheet, const SheetLines& lines) {
   // The slots of a line follow each other in this order, and the lines follow each other,
-  // so one walk from the top finds each placeholder after the previous one.
+  // so one walk from the top finds each placeholder after the previous one. The walk
+  // searches a copy of the plain text kept in step with the replacements.
+  std::u32string text = sheet.PlainText();
   int cursor = 0;
   for (int n = 1; n <= 6; ++n) {
     const PersonLine& l = lines[static_cast<std::size_t>(n - 1)];
@@ -123,13 +125,19 @@ void FillSheet(rtf::Document& sheet, const SheetLines& lines) {
         {kAfterParticleSlot, &l.after_particle},
         {AfterParticleEndingSlot(n), &l.ending_after_particle},
     };
-    for (const auto& [token, text] : slots) {
+    for (const auto& [token, value] : slots) {
       const std::u32string what = SheetText(token);
-      int found = sheet.Find(what, cursor);
-      if (found < 0) found = sheet.Find(what, 0);  // not where expected: take the first left
+      int found = FindInText(text, what, cursor);
+      if (found < 0) {  // not where expected: take the first one left
+        text = sheet.PlainText();
+        found = sheet.Find(what, 0);
+      }
       if (found < 0) continue;
-      const std::u32string with = SheetText(*text);
+      // A sheet line holds no control characters (odd input may bring some).
+      std::u32string with = SheetText(*value);
+      std::erase_if(with, [](char32_t c) { return c < 0x20; });
       sheet.Replace(found, static_cast<int>(what.size()), with);
+      text.replace(static_cast<std::size_t>(found), what.size(), with);
       cursor = found + static_cast<int>(with.size());
     }
   }
