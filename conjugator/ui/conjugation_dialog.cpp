@@ -9,13 +9,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "platform/codepage.h"
 #include "platform/qt/qt_text.h"
-#include "platform/rtf/rtf_document.h"
+#include "platform/qt/rich_text_view.h"
 
 namespace tarvelo {
 namespace {
@@ -67,25 +66,6 @@ QLabel* SuffixLabel(QWidget* parent, const char* name, const QString& text, cons
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setEnabled(false);
   return l;
-}
-
-// The sheet as HTML for the text view: its runs in their colours, bold where bold.
-QString SheetHtml(const std::string& rtf) {
-  const rtf::Document doc = rtf::Document::Parse(rtf);
-  QString html = QStringLiteral("<div style=\"font-family:Lumetra; font-size:13px; white-space:pre\">");
-  for (const rtf::Paragraph& p : doc.Paragraphs()) {
-    html += QStringLiteral("<p style=\"margin:0\">");
-    for (const rtf::Run& run : p.runs) {
-      const rtf::Color c = doc.ColorOf(run.format);
-      QString text = QString::fromUcs4(run.text.data(), static_cast<qsizetype>(run.text.size())).toHtmlEscaped();
-      text.replace(QLatin1Char('\t'), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
-      html += QStringLiteral("<span style=\"color:%1;%2\">%3</span>")
-                  .arg(QColor(c.red, c.green, c.blue).name(),
-                       run.format.bold ? QStringLiteral("font-weight:bold") : QString(), text);
-    }
-    html += QStringLiteral("&nbsp;</p>");
-  }
-  return html + QStringLiteral("</div>");
 }
 
 }  // namespace
@@ -154,7 +134,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   Panel1 = CreamPanel(GroupBox1, "Panel1", QRect(204, 90, 391, 259), true);
   Label1 = Place(new QLabel(Panel1), "Label1", QRect(9, 9, 364, 19));
   Label1->setFont(PixelFont(15, true));
-  re1 = Place(new QTextEdit(Panel1), "re1", QRect(30, 27, 349, 148));
+  re1 = Place(new RichTextView(Panel1), "re1", QRect(30, 27, 349, 148));
   re1->setReadOnly(true);
   re1->setFrameShape(QFrame::NoFrame);
   re1->setPalette(Panel1->palette());
@@ -298,7 +278,7 @@ void Tconug::Conjugate() {
 
 void Tconug::ShowSheet(std::string rtf) {
   sheet_rtf_ = std::move(rtf);
-  re1->setHtml(SheetHtml(sheet_rtf_));
+  re1->setRtf(sheet_rtf_);
 }
 
 void Tconug::ShowMessage(const QString& text) {

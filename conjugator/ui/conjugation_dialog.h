@@ -17,6 +17,7 @@
 #include "conjugator/conjugate.h"
 #include "conjugator/options.h"
 #include "conjugator/sheet.h"
+#include "platform/qt/rich_text_view.h"
 
 class QCheckBox;
 class QFrame;
@@ -24,7 +25,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTextEdit;
 class QToolBar;
 class QToolButton;
 
@@ -68,7 +68,7 @@ class Tconug : public QWidget {
   QGroupBox* GroupBox2 = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;  // heading
-  QTextEdit* re1 = nullptr;  // the sheet
+  RichTextView* re1 = nullptr;  // the sheet
   QLabel* Label6 = nullptr;
   QLabel* Label7 = nullptr;  // example sentence
   QGroupBox* GroupBox4 = nullptr;
