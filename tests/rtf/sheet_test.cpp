@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/rtf/rtf_document.h"
@@ -98,6 +99,51 @@ TEST_F(SheetTest, SearchFindsWholePlaceholdersOnly) {
   EXPECT_EQ(At("ben", 2), -1);                        // only from the start position on
   EXPECT_EQ(At("_PE6_", sheet.Length()), -1);
   EXPECT_EQ(At("_ZAM_", -5), At("_ZAM_"));
+}
+
+// Find agrees with a plain search of the text window at every start position, also
+// across run and paragraph boundaries.
+TEST(SheetSearch, AgreesWithASearchOfThePlainText) {
+  const Document doc = Document::Parse(testing::SheetTemplate());
+  const std::u32string text = doc.PlainText();
+  const std::u32string_view needles[] = {U"_", U"_PE", U"E_\n", U"\n\n", U"_ _", U"\tsiz", U"onlar", U"PE6_", U"x"};
+  for (const auto needle : needles) {
+    for (int from = -1; from <= doc.Length() + 1; ++from) {
+      const std::size_t start = static_cast<std::size_t>(std::clamp(from, 0, doc.Length()));
+      const std::u32string window = text.substr(start, 1000);
+      const std::size_t hit = window.find(needle);
+      const int expected = hit == std::u32string::npos ? -1 : static_cast<int>(start + hit);
+      ASSERT_EQ(doc.Find(needle, from), expected) << from;
+    }
+  }
+}
+
+// Replacing any range, across runs and paragraph ends, by any text (with paragraph
+// breaks too) gives the plain text spliced, the inserted text in one format, and a
+// document that still round-trips.
+TEST(SheetEditing, ReplaceSplicesThePlainTextAnywhere) {
+  const Document original = Document::Parse(R"({\rtf1{\colortbl ;\red255\green0\blue0;}a\cf1 b{\b c}\par\pard\tx300 d\tab e\par\par f})");
+  const std::u32string text = original.PlainText();
+  const std::u32string_view inserts[] = {U"", U"XY", U"1\n2", U"\n"};
+  for (int pos = 0; pos <= original.Length(); ++pos) {
+    for (int length = 0; pos + length <= original.Length(); ++length) {
+      for (const auto insert : inserts) {
+        Document doc = original;
+        const CharFormat expected_format = original.FormatAt(length > 0 ? pos : std::max(pos - 1, 0));
+        doc.Replace(pos, length, insert);
+        std::u32string expected = text;
+        expected.replace(static_cast<std::size_t>(pos), static_cast<std::size_t>(length), insert);
+        ASSERT_EQ(doc.PlainText(), expected) << pos << "+" << length;
+        ASSERT_EQ(doc.Length(), static_cast<int>(expected.size()));
+        for (std::size_t k = 0; k < insert.size(); ++k) {
+          if (insert[k] != U'\n') {
+            ASSERT_EQ(doc.FormatAt(pos + static_cast<int>(k)), expected_format) << pos;
+          }
+        }
+        ASSERT_EQ(Document::Parse(doc.ToRtf()), doc) << pos << "+" << length;
+      }
+    }
+  }
 }
 
 TEST(SheetSearch, LooksNoFurtherThanAThousandCharacters) {
