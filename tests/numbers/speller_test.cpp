@@ -144,29 +144,28 @@ TEST(SpellErrors, ANonDigitAnywhereIsNamedInTheMessage) {
 }
 
 // No double space, no space at either end, and "и" never doubled or at an end.
-void ExpectCleanBulgarian(const std::string& digits) {
-  const std::string bg = SpellNumber(digits).bulgarian;
-  if (digits.find_first_not_of('0') == std::string::npos) {
-    ASSERT_EQ(bg, "") << digits;
-    return;
-  }
-  ASSERT_FALSE(bg.empty()) << digits;
-  ASSERT_NE(bg.front(), ' ') << digits;
-  ASSERT_NE(bg.back(), ' ') << digits;
-  ASSERT_EQ(bg.find("  "), std::string::npos) << digits << ": " << Bg(bg);
-  const std::string i = FromUtf8(" и ", CodePage::Windows1251);
-  ASSERT_EQ(bg.find(i + FromUtf8("и ", CodePage::Windows1251)), std::string::npos) << Bg(bg);
-  ASSERT_NE(bg.substr(bg.size() - 2), FromUtf8(" и", CodePage::Windows1251)) << Bg(bg);
+// Returns what is wrong, or nothing.
+std::string BulgarianFault(const std::string& digits, const std::string& bg) {
+  static const std::string doubled_i = FromUtf8(" и и ", CodePage::Windows1251);
+  static const std::string final_i = FromUtf8(" и", CodePage::Windows1251);
+  if (digits.find_first_not_of('0') == std::string::npos) return bg.empty() ? "" : "zero is not empty";
+  if (bg.empty()) return "empty";
+  if (bg.front() == ' ' || bg.back() == ' ') return "space at an end";
+  if (bg.find("  ") != std::string::npos) return "double space";
+  if (bg.find(doubled_i) != std::string::npos) return "doubled 'и'";
+  if (bg.size() >= 2 && bg.compare(bg.size() - 2, 2, final_i) == 0) return "'и' at the end";
+  return "";
 }
 
 TEST(SpellSweep, EveryNumberUpToOneMillionSpellsCleanly) {
   for (int n = 0; n <= 1000000; ++n) {
     const std::string digits = std::to_string(n);
-    ASSERT_NO_THROW(SpellNumber(digits)) << digits;
-    ExpectCleanBulgarian(digits);
-    const std::string tr = SpellNumber(digits).turkish;
-    ASSERT_EQ(tr.find("  "), std::string::npos) << digits;
-    ASSERT_EQ(tr.empty(), n == 0) << digits;
+    SpelledNumber s;
+    ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
+    const std::string fault = BulgarianFault(digits, s.bulgarian);
+    if (!fault.empty() || s.turkish.find("  ") != std::string::npos || s.turkish.empty() != (n == 0)) {
+      FAIL() << digits << ": " << fault << " [" << Tr(s.turkish) << "] [" << Bg(s.bulgarian) << "]";
+    }
   }
 }
 
@@ -176,8 +175,10 @@ TEST(SpellSweep, RandomTwelveDigitNumbersSpellCleanly) {
   for (int k = 0; k < 10000; ++k) {
     std::string digits = std::to_string(number(random));
     digits.insert(0, 12 - digits.size(), '0');
-    ASSERT_NO_THROW(SpellNumber(digits)) << digits;
-    ExpectCleanBulgarian(digits);
+    SpelledNumber s;
+    ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
+    const std::string fault = BulgarianFault(digits, s.bulgarian);
+    ASSERT_EQ(fault, "") << digits << ": " << Bg(s.bulgarian);
   }
 }
 
