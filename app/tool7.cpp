@@ -12,6 +12,8 @@
 namespace tarvelo {
 namespace {
 
+Ttip7* g_tip = nullptr;
+
 const QColor kMoneyGreen(192, 220, 192);
 const QColor kCream(255, 251, 240);
 
@@ -68,7 +70,14 @@ Ttip7::Ttip7(std::function<bool()> help_mode, const ResourceSet& resources, QWid
   Label1->setObjectName("Label1");
   Label3 = MakeLabel(Panel1, QRect(64, 0, 63, 13), QString::fromUtf8("/ Yardım"), true);
   Label3->setObjectName("Label3");
+  g_tip = this;
 }
+
+Ttip7::~Ttip7() {
+  if (g_tip == this) g_tip = nullptr;
+}
+
+Ttip7* HelpTipWindow() { return g_tip; }
 
 void Ttip7::Track(QWidget* control, QPoint local, const std::string& text, QWidget* main_window) {
   const bool help_mode = help_mode_ && help_mode_();

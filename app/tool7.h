@@ -24,6 +24,7 @@ class Ttip7 : public QWidget {
   // `help_mode` reads the main window's HelpMode.
   explicit Ttip7(std::function<bool()> help_mode, const ResourceSet& resources,
                  QWidget* parent = nullptr);
+  ~Ttip7() override;
 
   // One mouse move at `local` (client coordinates of `control`) with the tip text
   // `text` (Windows-1251 bytes): takes the tip for the control, hides it when the point
@@ -50,5 +51,9 @@ class Ttip7 : public QWidget {
   std::function<bool()> help_mode_;
   QPointer<QWidget> owner_;
 };
+
+// The help tip window of the program, for the main window (the one made last; null
+// while there is none).
+Ttip7* HelpTipWindow();
 
 }  // namespace tarvelo

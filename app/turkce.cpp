@@ -105,6 +105,7 @@ void TKarpuz::BuildLayout() {
   BuildToolBar();
   BuildDictionaryView();
   LayOut();
+  ConnectHelpTips();
 }
 
 void TKarpuz::BuildActions() {

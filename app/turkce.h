@@ -215,10 +215,26 @@ class TKarpuz : public QWidget {
   void whatsthisExecute();
   void aboutExecute();
 
+  // ---- Help tips (turkce_shell.cpp): mouse moves over the tipped controls, at X, Y in
+  // the control's client coordinates (both word lists report as ListView1) ----
+  void ToolButton12MouseMove(int x, int y);
+  void ToolButton11MouseMove(int x, int y);
+  void ToolButton1MouseMove(int x, int y);
+  void ToolButton4MouseMove(int x, int y);
+  void ToolButton6MouseMove(int x, int y);
+  void ToolButton17MouseMove(int x, int y);
+  void ToolButton14MouseMove(int x, int y);
+  void ListView1MouseMove(int x, int y);
+  void Panel3MouseMove(int x, int y);
+  void Panel2MouseMove(int x, int y);
+
  public:
   // Sets the flag of ToolButton17, the character set of the menu bar's font and the
   // fourteen captions of the menu bar (turkce_shell.cpp).
   void ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions);
+
+  // Shows, moves or hides the help tip for one mouse move over `control` (turkce_shell.cpp).
+  void ShowHelpTip(QWidget* control, int x, const std::string& text, int y);
 
   // The key press of the search box (turkce_keyboard.cpp); true when it consumed the key.
   bool ComboBox1KeyPress(class QKeyEvent* event);
@@ -234,6 +250,7 @@ class TKarpuz : public QWidget {
   void BuildMenuBar();
   void BuildToolBar();
   void BuildDictionaryView();
+  void ConnectHelpTips();  // turkce_shell.cpp
   void LayOut();
   bool FormCreate();
   void FormDestroy();

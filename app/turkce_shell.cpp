@@ -1,27 +1,170 @@
-// TKarpuz: the menu languages, the what's-this help mode and the about box.
-//
-// To be filled in with the menu languages, help mode and about box: FormCreate runs
-// turkceExecute before the window is first shown; MenuItemAt finds a menu-bar item by
-// its position; the actions and ToolButton16 are connected to the handlers below.
+// TKarpuz: the menu languages, the what's-this help mode with its tips, and the about box.
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <vector>
+
+#include "app/bout.h"
+#include "app/help_tips.h"
+#include "app/menu_bar_language.h"
+#include "app/menu_languages.h"
+#include "app/tool7.h"
 #include "app/turkce.h"
 
 namespace tarvelo {
+namespace {
 
-void TKarpuz::ApplyMenuLanguage(int, int, const std::array<std::string, 14>&) {}
+void Apply(TKarpuz& window, MenuLanguage language) {
+  const MenuLanguageColumn column = MenuLanguageTable(language);
+  window.ApplyMenuLanguage(column.button_image, column.charset, column.captions);
+}
 
-void TKarpuz::bulgarianExecute() {}
+// Brings the mouse moves over the tipped controls to their handlers. A move counts for a
+// control also over the labels and pictures that lie on it, which Qt would otherwise
+// drop there; so the moves are watched for the whole application, before any widget
+// sees them. Leaving a control is reported as a move to a point outside it: that is
+// what lets its tip go.
+class HelpTipEvents final : public QObject {
+ public:
+  using Handler = void (TKarpuz::*)(int x, int y);
 
-void TKarpuz::englishExecute() {}
+  explicit HelpTipEvents(TKarpuz* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
 
-void TKarpuz::germanExecute() {}
+  // Moves over `control` and everything on it go to `handler` in the control's client
+  // coordinates; `owner` is the control the handler shows the tip for.
+  void Watch(QWidget* control, QWidget* owner, Handler handler) { routes_.push_back({control, owner, handler}); }
 
-void TKarpuz::turkceExecute() {}
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseMove && type != QEvent::Leave) || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    for (const Route& route : routes_) {
+      if (type == QEvent::MouseMove) {
+        if (widget != route.control && !route.control->isAncestorOf(widget)) continue;
+        const QPoint local = widget->mapTo(route.control, static_cast<QMouseEvent*>(event)->position().toPoint());
+        (window_->*route.handler)(local.x(), local.y());
+        return false;
+      }
+      if (widget != route.control) continue;
+      // Only the control that holds the tip cares about being left.
+      const Ttip7* tip = HelpTipWindow();
+      if (!tip || tip->Owner() != route.owner) return false;
+      QPoint local = route.control->mapFromGlobal(QCursor::pos());
+      if (route.control->rect().contains(local)) local = QPoint(-1, -1);
+      (window_->*route.handler)(local.x(), local.y());
+      return false;
+    }
+    return false;
+  }
+
+ private:
+  struct Route {
+    QWidget* control;
+    QWidget* owner;
+    Handler handler;
+  };
+  TKarpuz* window_;
+  std::vector<Route> routes_;
+};
+
+}  // namespace
+
+// ---- Menu languages ----
+
+void TKarpuz::ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions) {
+  // 1.
+  SetImage(ToolButton17, image_index);
+  // 2. The character set decides the code page in which the captions' bytes are shown.
+  ab1->setProperty("charset", charset);
+  // 3.
+  SetMenuBarCaptions(*ab1, charset, captions);
+}
+
+void TKarpuz::bulgarianExecute() { Apply(*this, MenuLanguage::Bulgarian); }
+
+void TKarpuz::englishExecute() { Apply(*this, MenuLanguage::English); }
+
+void TKarpuz::germanExecute() { Apply(*this, MenuLanguage::German); }
+
+void TKarpuz::turkceExecute() { Apply(*this, MenuLanguage::Turkish); }
+
+// ---- Help mode ----
 
 // The "Help" item does nothing.
 void TKarpuz::helpexecExecute() {}
 
-void TKarpuz::whatsthisExecute() {}
+void TKarpuz::whatsthisExecute() {
+  whatsthis->setChecked(!HelpMode);
+  ToolButton16->setChecked(!HelpMode);
+  HelpMode = !HelpMode;
+}
 
-void TKarpuz::aboutExecute() {}
+void TKarpuz::ShowHelpTip(QWidget* control, int x, const std::string& text, int y) {
+  if (Ttip7* tip = HelpTipWindow()) tip->Track(control, QPoint(x, y), text, this);
+}
+
+void TKarpuz::ToolButton12MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton12, x, HelpTipText(TipControl::ToolButton12), y);
+}
+void TKarpuz::ToolButton11MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton11, x, HelpTipText(TipControl::ToolButton11), y);
+}
+void TKarpuz::ToolButton1MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton1, x, HelpTipText(TipControl::ToolButton1), y);
+}
+void TKarpuz::ToolButton4MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton4, x, HelpTipText(TipControl::ToolButton4), y);
+}
+void TKarpuz::ToolButton6MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton6, x, HelpTipText(TipControl::ToolButton6), y);
+}
+void TKarpuz::ToolButton17MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton17, x, HelpTipText(TipControl::ToolButton17), y);
+}
+void TKarpuz::ToolButton14MouseMove(int x, int y) {
+  ShowHelpTip(ToolButton14, x, HelpTipText(TipControl::ToolButton14), y);
+}
+// Both word lists: they have the same place and size, so ListView1 stands for either.
+void TKarpuz::ListView1MouseMove(int x, int y) {
+  ShowHelpTip(ListView1, x, HelpTipText(TipControl::ListView1), y);
+}
+void TKarpuz::Panel3MouseMove(int x, int y) {
+  ShowHelpTip(Panel3, x, HelpTipText(TipControl::Panel3), y);
+}
+void TKarpuz::Panel2MouseMove(int x, int y) {
+  ShowHelpTip(Panel2, x, HelpTipText(TipControl::Panel2), y);
+}
+
+void TKarpuz::ConnectHelpTips() {
+  auto* events = new HelpTipEvents(this);
+  events->Watch(ToolButton12, ToolButton12, &TKarpuz::ToolButton12MouseMove);
+  events->Watch(ToolButton11, ToolButton11, &TKarpuz::ToolButton11MouseMove);
+  events->Watch(ToolButton1, ToolButton1, &TKarpuz::ToolButton1MouseMove);
+  events->Watch(ToolButton4, ToolButton4, &TKarpuz::ToolButton4MouseMove);
+  events->Watch(ToolButton6, ToolButton6, &TKarpuz::ToolButton6MouseMove);
+  events->Watch(ToolButton17, ToolButton17, &TKarpuz::ToolButton17MouseMove);
+  events->Watch(ToolButton14, ToolButton14, &TKarpuz::ToolButton14MouseMove);
+  // The second list reports in its own coordinates, which are those of the first.
+  events->Watch(ListView1, ListView1, &TKarpuz::ListView1MouseMove);
+  events->Watch(ListView2, ListView1, &TKarpuz::ListView1MouseMove);
+  events->Watch(Panel3, Panel3, &TKarpuz::Panel3MouseMove);
+  events->Watch(Panel2, Panel2, &TKarpuz::Panel2MouseMove);
+}
+
+// ---- About box ----
+
+// A new box every time, not modal; a click on it closes and frees it.
+void TKarpuz::aboutExecute() {
+  auto* box = new Tubout(EmbeddedResources(), this);
+  box->ShowCentred();
+}
 
 }  // namespace tarvelo

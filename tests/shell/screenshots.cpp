@@ -1,8 +1,13 @@
 // Writes pictures of the shell's windows as PNG files into a folder, for a person to look
 // at: shell_screenshots <folder>. Run it with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
 #include <QPainter>
 
 #include <cstdio>
@@ -12,6 +17,7 @@
 #include "app/help_tips.h"
 #include "app/shell_pictures.h"
 #include "app/tool7.h"
+#include "app/turkce.h"
 
 using namespace tarvelo;
 
@@ -30,9 +36,11 @@ int main(int argc, char** argv) {
   splash.ShowNow();
   save(splash, "splash.png");
 
-  Tubout about(resources);
-  about.ShowCentred();
-  save(about, "about.png");
+  auto* about = new Tubout(resources);
+  about->ShowCentred();
+  save(*about, "about.png");
+  about->close();  // and freed
+  splash.close();
 
   Ttip7 tip([] { return true; }, resources);
   tip.Label2->setText(QString::fromUtf8("Показва предишната дума в списъка."));
@@ -40,6 +48,7 @@ int main(int argc, char** argv) {
   save(tip, "tip.png");
   QPixmap big = tip.grab().scaled(tip.size() * 4, Qt::KeepAspectRatio, Qt::FastTransformation);
   ok &= big.save(out.filePath("tip-x4.png"));
+  tip.hide();
 
   QPixmap flags(4 * 40, 40);
   flags.fill(Qt::lightGray);
@@ -52,5 +61,52 @@ int main(int argc, char** argv) {
     }
   }
   ok &= flags.save(out.filePath("flags.png"));
+  // The main window in each language, with its help menu and language submenu beside it,
+  // and a help tip over the translation.
+  {
+    TKarpuz karpuz(resources, out.filePath("lock"));
+    Ttip7 tip7([] { return Karpuz() && Karpuz()->HelpMode; }, resources);
+    ok &= QTest::qWaitForWindowExposed(&karpuz);
+    const struct {
+      const char* name;
+      QAction* TKarpuz::*action;
+    } languages[] = {{"en", &TKarpuz::english}, {"bg", &TKarpuz::bulgarian},
+                     {"de", &TKarpuz::german}, {"tr", &TKarpuz::turkce}};
+    for (const auto& language : languages) {
+      (karpuz.*language.action)->trigger();
+      QApplication::processEvents();
+      QMenu* help = karpuz.MenuItemAt({2})->menu();
+      QMenu* submenu = karpuz.MenuItemAt({0, 0})->menu();
+      help->adjustSize();
+      submenu->adjustSize();
+      const QPixmap main = karpuz.grab();
+      const QPixmap help_shot = help->grab();
+      const QPixmap sub_shot = submenu->grab();
+      QPixmap sheet(main.width() + help_shot.width() + sub_shot.width() + 16,
+                    std::max({main.height(), help_shot.height(), sub_shot.height()}));
+      sheet.fill(Qt::white);
+      QPainter painter(&sheet);
+      painter.drawPixmap(0, 0, main);
+      painter.drawPixmap(main.width() + 8, 20, help_shot);
+      painter.drawPixmap(main.width() + help_shot.width() + 16, 20, sub_shot);
+      painter.end();
+      ok &= sheet.save(out.filePath(QString("main-%1.png").arg(language.name)));
+    }
+    karpuz.whatsthisExecute();
+    QApplication::processEvents();
+    const QPoint at(60, 40);
+    QTest::mouseMove(karpuz.Panel3, at);
+    QApplication::processEvents();
+    ok &= tip7.isVisible();
+    QPixmap with_tip = karpuz.grab();
+    QPainter painter(&with_tip);
+    painter.drawPixmap(tip7.pos() - karpuz.geometry().topLeft(), tip7.grab());
+    painter.setPen(Qt::red);
+    const QPoint pointer = karpuz.Panel3->mapTo(&karpuz, at);
+    painter.drawLine(pointer - QPoint(5, 0), pointer + QPoint(5, 0));
+    painter.drawLine(pointer - QPoint(0, 5), pointer + QPoint(0, 5));
+    painter.end();
+    ok &= with_tip.save(out.filePath("main-tip.png"));
+  }
   return ok ? 0 : 1;
 }
