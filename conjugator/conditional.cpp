@@ -17,8 +17,8 @@ constexpr ExampleRow kExamples = {"Ако учех..."_bg, "Ако не учех
 }  // namespace
 
 TenseForms SpellConditional(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = CompoundOf(o) != CompoundNone;
-  if (CompoundOf(o) == CompoundSe) {
+  const CompoundKind compound = CompoundOf(o);
+  if (compound == CompoundSe) {
     TenseForms refused = Refused();
     refused.example = std::string();
     return refused;
@@ -33,7 +33,7 @@ TenseForms SpellConditional(std::string_view infinitive, const ConjugationOption
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : PickExample(kExamples, o);
+  forms.example = compound != CompoundNone ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

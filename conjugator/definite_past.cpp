@@ -18,8 +18,8 @@ constexpr ExampleRow kExamples = {"Аз учих."_bg, "Аз не учих."_bg,
 }  // namespace
 
 TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = CompoundOf(o) != CompoundNone;
-  if (CompoundOf(o) == CompoundMis) {
+  const CompoundKind compound = CompoundOf(o);
+  if (compound == CompoundMis) {
     TenseForms refused = Refused();
     refused.example = std::string();
     return refused;
@@ -36,7 +36,7 @@ TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptio
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : PickExample(kExamples, o);
+  forms.example = compound != CompoundNone ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

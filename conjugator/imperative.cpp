@@ -12,6 +12,9 @@ namespace {
 // ben has no form; the brackets of siz mark the optional polite ending.
 constexpr PersonPatterns kImperativeEndings = {"", "", "s4n", "2l8m", "4n[4z]", "s4nl2r"};
 
+// Label7: affirmative, negative, question, negative question.
+constexpr ExampleRow kExamples = {"Учи!"_bg, "Не учи!"_bg, "Да учи ли?"_bg, "Да не учи ли?"_bg};
+
 }  // namespace
 
 TenseForms SpellImperative(std::string_view infinitive, const ConjugationOptions& o) {
@@ -38,8 +41,7 @@ TenseForms SpellImperative(std::string_view infinitive, const ConjugationOptions
   if (o.Question) {
     for (std::size_t n : {0u, 1u, 3u, 4u}) forms.lines[n] = PersonLine{};
   }
-  forms.example = std::string(o.Question ? (o.Negative ? "Да не учи ли?"_bg : "Да учи ли?"_bg)
-                                         : (o.Negative ? "Не учи!"_bg : "Учи!"_bg));
+  forms.example = PickExample(kExamples, o);
   return forms;
 }
 

@@ -20,8 +20,8 @@ constexpr ExampleRow kExamples = {"Да уча."_bg, "Да не уча."_bg, "Д
 }  // namespace
 
 TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = CompoundOf(o) != CompoundNone;
-  if (CompoundOf(o) == CompoundSe) {
+  const CompoundKind compound = CompoundOf(o);
+  if (compound == CompoundSe) {
     TenseForms refused = Refused();
     refused.example = std::string();
     return refused;
@@ -41,7 +41,7 @@ TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& 
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : PickExample(kExamples, o);
+  forms.example = compound != CompoundNone ? std::string() : PickExample(kExamples, o);
   return forms;
 }
 

@@ -55,8 +55,7 @@ TenseOutcome ConjugateNecessitative(std::string_view infinitive, const Conjugati
 // The one-syllable verbs whose aorist takes the four-way vowel (gelir, alır, olur).
 std::span<const std::string_view> AoristExceptionVerbs();
 
-// The generator of a tense; nullptr for a tense that is not written yet (the driver then
-// shows an empty sheet).
+// The generator of a tense (each of the nine has one).
 TenseGenerator GeneratorOf(Tense tense);
 
 }  // namespace tarvelo::conjugator
