@@ -82,10 +82,12 @@ class Document {
 
   // Replaces [pos, pos + length) by `text`, which takes the character format of the
   // range's first character (of the character before pos when the range is empty).
+  // A '\n' in `text` ends a paragraph; other control characters but '\t' and U+000B
+  // are left out. pos and length are clamped to the document.
   void Replace(int pos, int length, std::u32string_view text);
 
   // Sets the text colour of [pos, pos + length), adding the colour to the colour table
-  // when it is not there yet.
+  // when it is not there yet (nothing is added for an empty range).
   void SetColor(int pos, int length, Color color);
 
   // The character format at a position (for tests and the viewer).
