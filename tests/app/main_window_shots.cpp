@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   w.ToolButton1Click();
   shot("info-open.png");
   w.ToolButton8->click();
-  w.ComboBox1->lineEdit()->setText(QString::fromUtf8("кале"));
+  w.ComboBox1->lineEdit()->setText(QString::fromUtf8("кал"));
   w.ComboBox1Change();
   shot("bulgarian-search.png");
   w.ToolButton7->click();

@@ -20,6 +20,8 @@
 
 #include "app/document_view.h"
 #include "app/turkce.h"
+#include "conjugator/ui/conjugation_dialog.h"
+#include "numbers/ui/sayac_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
 
@@ -305,6 +307,42 @@ class MainWindowTest : public QObject {
     W().LookUpVerb(QString::fromUtf8("kalem"));
     QVERIFY(Found());
     QCOMPARE(W().Label2->text(), QString("kalem"));
+  }
+
+  void verbsCommandKeepsOneConjugationDialog() {
+    W().tverbs->trigger();
+    QVERIFY(W().ConjugatorOpen);
+    auto dialogs = W().findChildren<Tconug*>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.front()->isVisible());
+    W().ToolButton6->click();  // the same command from the tool bar
+    QCOMPARE(W().findChildren<Tconug*>().size(), 1);
+    // Its dictionary button looks the verb up here.
+    Tconug* dialog = dialogs.front();
+    emit dialog->lookUpRequested(QString("kalem"));
+    QCOMPARE(W().Label2->text(), QString("kalem"));
+    QVERIFY(Found());
+    // Closed, it is freed and the next command makes a fresh one.
+    dialog->close();
+    QTRY_VERIFY(!W().ConjugatorOpen);
+    QCOMPARE(W().findChildren<Tconug*>().size(), 0);
+    W().tverbsExecute();
+    QCOMPARE(W().findChildren<Tconug*>().size(), 1);
+  }
+
+  void counterCommandOpensANewModalSpeller() {
+    int shown = 0;
+    for (int i = 0; i < 2; ++i) {
+      QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<TSayaar*>(QApplication::activeModalWidget())) {
+          ++shown;
+          d->reject();
+        }
+      });
+      W().ToolButton4->click();
+    }
+    QCOMPARE(shown, 2);
+    QCOMPARE(W().findChildren<TSayaar*>().size(), 0);  // each one freed after use
   }
 
   void informationAreaOpensClosesAndCollapses() {

@@ -87,10 +87,11 @@ const FixtureSources& FullSizeDictionary() {
         Fillers(Letters("б в д е ж з и л м н о р с т у ф х ц ч"), cyrillic, 7178, "kelime") +
         Fillers(Letters("щ"), cyrillic, 98, "kelime");
     f.documents["aba.rtf"] =
-        "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}"
+        "{\\f1\\fnil\\fcharset162 Arial;}}"
         "{\\colortbl ;\\red0\\green0\\blue128;}"
         "\\f0\\fs20\\b\\cf1 aba\\b0\\cf0  (\\'e0\\'f0\\'e0\\'e1.)\\par "
-        "\\'f4\\'f0\\'e0\\'e7\\'e8: aba g\\'fcre\\'fei\\par }";
+        "\\'f4\\'f0\\'e0\\'e7\\'e8: \\f1 aba g\\'fcre\\'fei\\f0\\par }";
     f.documents["kalem.rtf"] = "{\\rtf1\\ansi kalem\\par }\r\n";
     return f;
   }();
