@@ -90,7 +90,8 @@ def apply(fixes, tr_final, bg_final, docs):
             continue
         if op.startswith("doc-"):
             if head not in docs:
-                sys.exit(f"{where}: no Turkish headword {head!r}")
+                print(f"{where}: note: no Turkish headword {head!r}", file=sys.stderr)
+                continue
             d = docs[head]
             if op == "doc-possessive":
                 d["possessive"] = f[1] or None
@@ -105,7 +106,9 @@ def apply(fixes, tr_final, bg_final, docs):
             changed.add(("tr-doc", head))
             continue
         if head not in table:
-            sys.exit(f"{where}: no {lang} headword {head!r}")
+            # The pipeline no longer chooses the headword: the fix has nothing to do.
+            print(f"{where}: note: no {lang} headword {head!r}", file=sys.stderr)
+            continue
         entry = table[head]
         if op in ("add-headword", "set"):
             table[head] = parse_text(f[1])

@@ -15,6 +15,7 @@ Usage: lexicon.py [--out DIR] [--report FILE]
 """
 
 import argparse
+import difflib
 import math
 import os
 import re
@@ -38,6 +39,8 @@ MAX_PER_SENSE = 4
 CYRILLIC = set("абвгдежзийклмнопрстуфхцчшщъьюяАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ")
 BG_POS_NOTE = {"n": "същ.", "v": "гл.", "adj": "прил.", "adv": "нареч.", "pron": "мест.",
                "num": "числ.", "prep": "предл.", "conj": "съюз", "intj": "межд.", "part": "част."}
+TR_POS_NOTE = {"n": "isim", "v": "fiil", "adj": "sıfat", "adv": "zarf", "pron": "zamir",
+               "num": "sayı", "prep": "edat", "conj": "bağlaç", "intj": "ünlem"}
 
 
 def fits(text, codec):
@@ -81,22 +84,44 @@ def sort_key(word):
     return (first, base, word)
 
 
+_LATIN = dict(zip("абвгдежзийклмнопрстуфхцчшщъьюя",
+                  ["a", "b", "v", "g", "d", "e", "j", "z", "i", "y", "k", "l", "m", "n", "o",
+                   "p", "r", "s", "t", "u", "f", "h", "ts", "ç", "ş", "şt", "ı", "", "yu", "ya"]))
+_FOLD = str.maketrans("çğıöşüâîûjyh", "cgiosuaiuzih")
+
+
+def cognates(t, b):
+    """Loanwords both languages share (литография / litografya, пергамент / parşömen):
+    the transliterated Bulgarian word and the Turkish word mostly agree."""
+    if len(t) < 5:
+        return False
+    latin = "".join(_LATIN.get(ch, ch) for ch in b.lower()).translate(_FOLD)
+    folded = turkish.lower(t).translate(_FOLD)
+    return difflib.SequenceMatcher(None, latin, folded).ratio() >= 0.75
+
+
 class Candidate:
-    def __init__(self, word, pos, ev):
+    def __init__(self, word, pos, ev, cognate=False):
         self.word = word
         self.pos = pos
         self.ev = ev
+        self.cognate = cognate
 
     @property
     def strength(self):
-        return self.ev.strength()
+        return self.ev.strength() + (2 if self.cognate else 0)
+
+    @property
+    def sure(self):
+        """Two pivots, or one aligned pivot and a shared loanword."""
+        return len(self.ev.pivots) >= 2 or (self.cognate and bool(self.ev.aligned))
 
 
 def accept(cands):
     """Keeps the candidates a headword can trust: two pivots, or one sense-aligned pivot
     other than Italian (whose Turkish dictionary carries misaligned rows) when nothing
     better exists; weak ones next to a much stronger one go."""
-    good = [c for c in cands if len(c.ev.pivots) >= 2]
+    good = [c for c in cands if c.sure]
     if not good:
         good = [c for c in cands if c.ev.aligned - {"ita"}]
         if len(good) > 3:  # a single pivot word spraying many senses: unreliable
@@ -117,11 +142,15 @@ def turkish_pos_ok(t, pos, lex):
     if (pos == "v") != is_verb:
         return False
     flags = lex.word_flags(t)
-    if pos == "n" and flags and not flags & {"CL_ISIM", "IS_ADJ", "IS_OA"}:
+    if pos == "n" and flags and not flags & {"CL_ISIM", "IS_ADJ", "IS_OA", "IS_SAYI"}:
         return False
     return True
 
 
+MONTHS_AND_DAYS = {"ocak", "şubat", "mart", "nisan", "mayıs", "haziran", "temmuz", "ağustos",
+                   "eylül", "ekim", "kasım", "aralık", "pazartesi", "salı", "çarşamba",
+                   "perşembe", "cuma", "cumartesi", "pazar", "ekvator"}
+FEMININE_ONLY = {"бременна"}
 PLURALIA_TANTUM = {"пари", "хора", "деца", "очила", "гащи", "ножици", "клещи", "мемоари"}
 
 
@@ -136,6 +165,10 @@ def bulgarian_pos_ok(b, pos, bulgarian_words):
             return False
         if b.endswith(("ове", "еве")) and b[:-3] in bulgarian_words:
             return False
+    if pos == "adj" and " " not in b and b not in FEMININE_ONLY and b.endswith(("а", "я", "о", "е", "и")) and \
+            (b[:-1] in bulgarian_words or b[:-2] + "ен" in bulgarian_words or
+             b[:-2] + "ър" in bulgarian_words or b[:-2] + "ък" in bulgarian_words):
+        return False  # feminine, neuter or plural beside the masculine: жълта beside жълт
     if pos == "v":
         if not head.endswith(("м", "а", "я")):
             return False
@@ -172,11 +205,14 @@ def group_senses(cands, wanted_pos=None):
         members.sort(key=lambda c: (-c.strength, sort_key(c.word)))
         senses.append(members)
     senses.sort(key=lambda m: (-m[0].strength, -len(m), sort_key(m[0].word)))
-    # A word appears once, in its strongest sense.
+    # A word appears once, in its strongest sense; "alman" goes beside "Alman".
     seen, out = set(), []
+    capitals = {turkish.lower(c.word) for c in cands if c.word[:1].isupper()}
     for members in senses:
         words = []
         for c in members:
+            if c.word[:1].islower() and c.word in capitals:
+                continue
             if c.word not in seen:
                 seen.add(c.word)
                 words.append(c)
@@ -185,12 +221,13 @@ def group_senses(cands, wanted_pos=None):
     return out[:MAX_SENSES]
 
 
-def make_entry(senses):
-    """[(note, [words])] with a part-of-speech note when the senses differ in it."""
+def make_entry(senses, notes):
+    """[(note, [words])] with a part-of-speech note (in the translation's language) when
+    the senses differ in it."""
     poses = {s[0].pos for s in senses}
     entry = []
     for s in senses:
-        note = BG_POS_NOTE.get(s[0].pos, "") if len(poses) > 1 else ""
+        note = notes.get(s[0].pos, "") if len(poses) > 1 else ""
         entry.append((note, [c.word for c in s]))
     # Senses with the same note merge when that keeps the entry short and no sense
     # carries more than the limit.
@@ -258,15 +295,37 @@ def main():
     tr_cands = defaultdict(list)
     bg_cands = defaultdict(list)
     bulgarian_words = {b.split(" ")[0] for (_, b, _) in pairs}
+    # Peoples and languages are capitalised in Turkish; some rows write them in lower case.
+    # A lower-case row is taken as the capitalised word when most rows capitalise it
+    # (alman -> Alman, but ay stays ay beside the name Ay).
+    rows = Counter(t for (t, _, pos) in pairs if pos != "pn")
+    named = {t for (t, b, _) in pairs if b[:1].isupper()}  # Güneş - Слънце: a name
+    capitalised = {t for t in rows if t[:1].isupper() and t not in named and
+                   turkish.lower(t) not in MONTHS_AND_DAYS and
+                   rows[t] >= rows.get(turkish.lower(t), 0)}
+    merged = defaultdict(lambda: None)
     for (t, b, pos), ev in sorted(pairs.items()):
+        cap = turkish.capitalize(t)
+        if t[:1].islower() and cap in capitalised:
+            t = cap
+        key = (t, b, pos)
+        if merged[key] is None:
+            merged[key] = ev
+        else:
+            merged[key] = pivot.merge(merged[key], ev)
+    for (t, b, pos), ev in sorted(merged.items()):
         if not is_bulgarian(b, pos) or not bulgarian_pos_ok(b, pos, bulgarian_words):
             continue
         if not is_turkish_translation(t, lex) or not turkish_pos_ok(t, pos, lex):
             continue
-        if t[:1].isupper() != (pos == "pn"):
+        if pos == "pn" and not t[:1].isupper():
             continue
-        tr_cands[t].append(Candidate(b, pos, ev))
-        bg_cands[b].append(Candidate(t, pos, ev))
+        if pos != "pn" and t[:1].isupper() and " " not in t and \
+                not re.search(r"(ca|ce|ça|çe|lı|li|lu|lü)$", t) and not lex.word_flags(t):
+            continue  # a capitalised common noun: a language, a people, a feast
+        cognate = cognates(t, b)
+        tr_cands[t].append(Candidate(b, pos, ev, cognate))
+        bg_cands[b].append(Candidate(t, pos, ev, cognate))
 
     # Turkish headwords.
     tr_entries = {}
@@ -279,11 +338,13 @@ def main():
         if not good:
             continue
         senses = group_senses(good)
-        tr_entries[t] = make_entry(senses)
+        tr_entries[t] = make_entry(senses, BG_POS_NOTE)
         tr_main_pos[t] = senses[0][0].pos
         freq = turkish_frequency(t, lex, counts, prefix)
         support = max(c.strength for c in good)
-        tr_score[t] = 3 * len(tur_sources.get(t, ())) + math.log2(1 + freq) + support
+        # Headwords only one pivot supports come after all the others.
+        sure = 100 if any(c.sure for c in good) else 0
+        tr_score[t] = sure + 3 * len(tur_sources.get(t, ())) + math.log2(1 + freq) + support
     # Bulgarian headwords.
     bg_entries = {}
     bg_score = {}
@@ -291,12 +352,17 @@ def main():
         good = accept(cands)
         if not good:
             continue
-        bg_entries[b] = make_entry(group_senses(good))
+        bg_entries[b] = make_entry(group_senses(good), TR_POS_NOTE)
         support = max(c.strength for c in good)
-        bg_score[b] = 2 * len(bul_sources.get(b, ())) + support - 0.5 * (b.count(" "))
+        sure = 100 if any(c.sure for c in good) else 0
+        # No Bulgarian corpus: how often the Turkish translations occur stands in for it.
+        freq = max(turkish_frequency(c.word, lex, counts, prefix) for c in good)
+        support = max(c.ev.strength() for c in good)
+        bg_score[b] = (sure + 2 * len(bul_sources.get(b, ())) + support + math.log2(1 + freq)
+                       - 0.5 * (b.count(" ")))
 
-    tr_chosen = choose(tr_score, TURKISH_COUNT, fixes, "tr", 160)
-    bg_chosen = choose(bg_score, BULGARIAN_COUNT, fixes, "bg", 120)
+    tr_chosen = choose(tr_score, TURKISH_COUNT, fixes, "tr", 500)
+    bg_chosen = choose(bg_score, BULGARIAN_COUNT, fixes, "bg", 400)
 
     tr_final = {t: tr_entries.get(t, []) for t in tr_chosen}
     bg_final = {b: bg_entries.get(b, []) for b in bg_chosen}
@@ -308,7 +374,16 @@ def main():
             good = accept(cands)
             if good:
                 tr_phrase_bg[t] = [c.word for c in sorted(good, key=lambda c: -c.strength)][:2]
-    known = set(tur_sources) | set(tr_chosen)
+    # A WordNet synonym is kept when the pivots give it a Bulgarian translation in
+    # common with the headword, which rules out synonyms of the headword's other senses.
+    tr_bg = {}
+    for t, cands in tr_cands.items():
+        if " " not in t:
+            tr_bg[t] = {c.word for c in accept(cands)}
+
+    def known(t, syn):
+        return bool(tr_bg.get(t, set()) & tr_bg.get(syn, set()))
+
     docs = {}
     for t in tr_chosen:
         docs[t] = rtf.document_parts(t, lex, wn, tr_phrase_bg, tr_main_pos.get(t, "n"), known)
@@ -331,20 +406,27 @@ def main():
                 f.write(f"{key[0]}\t{key[1]}\n")
 
 
+def is_name(word):
+    return word[:1].isupper() and not re.search(r"(ca|ce|ça|çe|lı|li|lu|lü)$", word)
+
+
 def choose(scores, count, fixes, lang, max_names):
     """The headwords: those the corrections add, then the best scored, at most
     max_names of them names (capitalised)."""
     dropped = fixes.dropped_headwords(lang)
     added = [h for h in fixes.added_headwords(lang)]
     chosen = list(dict.fromkeys(added))
-    names = sum(1 for w in chosen if w[:1].isupper())
+    names = sum(1 for w in chosen if is_name(w))
     ranked = sorted(scores, key=lambda w: (-scores[w], sort_key(w)))
+    lower_case = {w for w in scores if w[:1].islower()}
     for w in ranked:
+        if is_name(w) and turkish.lower(w) in lower_case:
+            continue  # Ay, Güneş, Koç: the common noun is enough
         if len(chosen) >= count:
             break
         if w in dropped or w in chosen:
             continue
-        if w[:1].isupper():
+        if is_name(w):
             if names >= max_names:
                 continue
             names += 1

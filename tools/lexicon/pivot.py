@@ -110,3 +110,11 @@ def load():
                                 ev.aligned.add(lang)
                                 ev.glosses.append((lang, word, gloss))
     return pairs, turkish_sources, bulgarian_sources, turkish_pos, bulgarian_pos
+
+
+def merge(a, b):
+    out = Evidence()
+    out.pivots = a.pivots | b.pivots
+    out.aligned = a.aligned | b.aligned
+    out.glosses = a.glosses + b.glosses
+    return out

@@ -31,8 +31,11 @@ def document_parts(word, lex, wn, phrase_bg, main_pos, known=None):
     forms = [word] + ([poss] if poss else [])
     phrases = []
     for lit in wn.phrases(word, forms):
-        if lit.count(" ") > 4 or not all(turkish.is_turkish_word(w) for w in lit.split(" ")):
+        words = lit.split(" ")
+        if lit.count(" ") > 4 or not all(turkish.is_turkish_word(w) for w in words):
             continue
+        if any(w[:1].isupper() or len(w) < 2 for w in words):
+            continue  # names and abbreviations: "Fak Fuk Fonu", "b tipi fon"
         if len(lit.encode("cp1254", "replace")) > 60:
             continue
         idiom = "i" in wn.literal_pos.get(lit, ())
@@ -43,7 +46,7 @@ def document_parts(word, lex, wn, phrase_bg, main_pos, known=None):
     for s in wn.synonyms(word):
         if s == word or not lex.is_lemma(s) or not turkish.is_turkish_word(s):
             continue
-        if known is not None and s not in known:
+        if known is not None and not known(word, s):
             continue
         synonyms.append(s)
     return {

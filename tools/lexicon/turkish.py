@@ -17,6 +17,13 @@ def lower(text):
     return text.replace("I", "ı").replace("İ", "i").lower()
 
 
+def capitalize(text):
+    if not text:
+        return text
+    first = "İ" if text[0] == "i" else text[0].upper()
+    return first + text[1:]
+
+
 def is_turkish_word(text):
     """Only letters of the Turkish alphabet (plus hyphen); q, w, x and others mark a
     foreign spelling."""
@@ -63,7 +70,7 @@ class Lexicon:
         if not flags:
             return False
         if word[:1].isupper():
-            return "IS_OA" in flags
+            return True  # names, and the capitalised Alman, Almanca, Noel
         return bool(flags & {"CL_ISIM", "IS_ADJ", "IS_ADVERB", "IS_INTERJ", "IS_CONJ",
                              "IS_POSTP", "IS_ZM", "IS_DET", "IS_SAYI", "IS_PUREADJ",
                              "IS_ORD", "IS_DUP", "CL_NONE"})
