@@ -83,6 +83,25 @@ void BM_Keystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
+// The same keystroke without painting: the handlers alone (scan, refill, entry).
+void BM_KeystrokeUnpainted(benchmark::State& state) {
+  App();
+  QTemporaryDir dir;
+  TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
+  QLineEdit* box = w.ComboBox1->lineEdit();
+  Key(box, Qt::Key_K, "k");
+  Key(box, Qt::Key_A, "a");
+  QApplication::processEvents();
+  bool add = true;
+  for (auto _ : state) {
+    if (add) Key(box, Qt::Key_L, "l");
+    else Key(box, Qt::Key_Backspace, QString());
+    add = !add;
+  }
+  QApplication::processEvents();
+}
+BENCHMARK(BM_KeystrokeUnpainted)->Unit(benchmark::kMicrosecond);
+
 // A keystroke that moves no window: in the Bulgarian list "ка" after "кал" scans on from
 // "кал" (the restart rule) and finds it again, so only the box and the selection change.
 void BM_KeystrokeWithoutRefill(benchmark::State& state) {

@@ -436,6 +436,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().Label2->text(), QString("aba"));
   }
 
+  void startUpLeavesTheClipboardAlone() {
+    w_.reset();
+    QApplication::clipboard()->setText(QString::fromUtf8("kalem"));
+    w_ = std::make_unique<TKarpuz>(testing::FullSizeResources(), LockPath());
+    QApplication::processEvents();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("kalem"));
+    // What the clipboard held before the start is not looked up.
+    QCOMPARE(W().Label2->text(), QString("aba"));
+    QVERIFY(Box()->text().isEmpty());
+  }
+
   void lockOfAnEndedCopyDoesNotLockOut() {
     w_.reset();
     // A lock left behind by a process that is gone.
