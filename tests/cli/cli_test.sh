@@ -18,7 +18,7 @@ check "lookup exact" 0 "aba
 1. аба, груб вълнен плат
 2. абаджийска дреха" "$cli" lookup tr ABA
 check "lookup prefix" 1 "acaba
-дали, нима" "$cli" lookup tr ac
+дали, нима, чудя се дали" "$cli" lookup tr ac
 check "lookup none" 2 "" "$cli" lookup tr xq
 check "lookup Bulgarian capital" 2 "" "$cli" lookup bg германия
 check "lookup Bulgarian" 0 "Германия
@@ -29,7 +29,7 @@ check "list bad direction" 64 "" "$cli" list xx aba
 [ "$("$cli" list tr a | wc -l)" -le 101 ] || { echo "FAIL list longer than a window"; fail=1; }
 [ "$("$cli" list tr ac | head -n 1)" = "$("$cli" lookup tr ac | head -n 1)" ] || { echo "FAIL list and lookup differ"; fail=1; }
 check "info" 0 "" "$cli" info aba
-check "info none" 2 "" "$cli" info adlî
+check "info none" 2 "" "$cli" info açıklamak
 "$cli" info aba | grep -qx '%aba ==> abası' || { echo "FAIL info does not print the document's text"; fail=1; }
 "$cli" info aba | grep -q 'rtf1' && { echo "FAIL info prints RTF"; fail=1; }
 # The rich-text command reads a file (or standard input) and prints its text as lines.
