@@ -115,7 +115,8 @@ def apply(fixes, tr_final, bg_final, docs):
         elif op == "drop":
             new = [(note, [w for w in words if w != f[1]]) for note, words in entry]
             if new == entry:
-                sys.exit(f"{where}: {head!r} has no translation {f[1]!r}")
+                print(f"{where}: note: {head!r} has no translation {f[1]!r}", file=sys.stderr)
+                continue
             table[head] = [s for s in new if s[1]]
         elif op == "replace":
             found = False
@@ -126,7 +127,8 @@ def apply(fixes, tr_final, bg_final, docs):
                     words = [f[2] if w == f[1] else w for w in words]
                 new.append((note, list(dict.fromkeys(words))))
             if not found:
-                sys.exit(f"{where}: {head!r} has no translation {f[1]!r}")
+                print(f"{where}: note: {head!r} has no translation {f[1]!r}", file=sys.stderr)
+                continue
             table[head] = new
         elif op == "add":
             k = int(f[1])

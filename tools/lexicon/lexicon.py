@@ -299,8 +299,11 @@ def main():
     # A lower-case row is taken as the capitalised word when most rows capitalise it
     # (alman -> Alman, but ay stays ay beside the name Ay).
     rows = Counter(t for (t, _, pos) in pairs if pos != "pn")
-    named = {t for (t, b, _) in pairs if b[:1].isupper()}  # Güneş - Слънце: a name
-    capitalised = {t for t in rows if t[:1].isupper() and t not in named and
+    named = {t for (t, b, pos) in pairs if b[:1].isupper() and pos == "pn"}  # Güneş - Слънце
+    # Only peoples and their languages: a Bulgarian partner like германец, немски.
+    people = {t for (t, b, _) in pairs if t[:1].isupper() and
+              b.endswith(("ски", "ец", "анин", "янин", "ин", "ка"))}
+    capitalised = {t for t in rows if t[:1].isupper() and t not in named and t in people and
                    turkish.lower(t) not in MONTHS_AND_DAYS and
                    rows[t] >= rows.get(turkish.lower(t), 0)}
     merged = defaultdict(lambda: None)

@@ -69,6 +69,8 @@ class Lexicon:
         flags = self.flags.get(w)
         if not flags:
             return False
+        if re.search(r"(lar|ler)$", w) and w[:-3] in self.flags and len(w) > 6:
+            return False  # a plural: çalışanlar beside çalışan
         if word[:1].isupper():
             return True  # names, and the capitalised Alman, Almanca, Noel
         return bool(flags & {"CL_ISIM", "IS_ADJ", "IS_ADVERB", "IS_INTERJ", "IS_CONJ",
