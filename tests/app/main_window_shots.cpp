@@ -1,5 +1,6 @@
 // Screenshots of the main window for a person to look at: after start-up, after a
-// Bulgarian search, and with the additional information open. Usage: main_window_shots DIR
+// Bulgarian search, and with the additional information open.
+// Usage: main_window_shots DIR [real]   ("real": the program's own dictionary)
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
   if (argc < 2) return 64;
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(dir.path());
-  tarvelo::TKarpuz w(tarvelo::testing::FullSizeResources(), dir.filePath("lock"));
+  const bool real = argc > 2 && QString::fromLocal8Bit(argv[2]) == "real";
+  tarvelo::TKarpuz w(real ? tarvelo::EmbeddedResources() : tarvelo::testing::FullSizeResources(),
+                     dir.filePath("lock"));
   auto shot = [&](const char* name) {
     QApplication::processEvents();
     w.grab().save(dir.filePath(name));
