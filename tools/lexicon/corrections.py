@@ -21,7 +21,7 @@ class Fixes:
 _ARITY = {
     "drop-headword": 1, "add-headword": 2, "set": 2, "drop": 2, "replace": 3, "add": 3,
     "doc-possessive": 2, "doc-phrase": 3, "doc-drop-phrase": 2, "doc-synonyms": 2,
-    "doc-none": 1,
+    "doc-none": 1, "phrase": 2,
 }
 
 
@@ -34,7 +34,7 @@ def load(path):
                 continue
             fields = line.split("\t")
             op = fields[0]
-            if op.startswith("doc-"):
+            if op.startswith("doc-") or op == "phrase":
                 lang, rest = "tr", fields[1:]
             else:
                 if len(fields) < 2 or fields[1] not in LANGS:
@@ -43,6 +43,8 @@ def load(path):
             if op not in _ARITY:
                 sys.exit(f"{path}:{n}: unknown operation {op!r}")
             if op == "doc-phrase" and len(rest) == 2:
+                rest.append("")
+            if op == "phrase" and len(rest) == 1:
                 rest.append("")
             if len(rest) != _ARITY[op]:
                 sys.exit(f"{path}:{n}: {op} takes {_ARITY[op]} fields after the language")
@@ -87,6 +89,13 @@ def apply(fixes, tr_final, bg_final, docs):
         where = f"corrections.txt:{n}"
         if op == "drop-headword":
             table.pop(head, None)  # never chosen
+            continue
+        if op == "phrase":
+            # The Bulgarian of a phrase in every document that shows it.
+            for doc_head, d in docs.items():
+                if any(p[0] == f[0] for p in d["phrases"]):
+                    d["phrases"] = [(p[0], f[1]) if p[0] == f[0] else p for p in d["phrases"]]
+                    changed.add(("tr-doc", doc_head))
             continue
         if op.startswith("doc-"):
             if head not in docs:
