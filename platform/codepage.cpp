@@ -30,7 +30,10 @@ CodePageTable MakeTable(CodePage page) {
       char* outp = reinterpret_cast<char*>(out);
       size_t inleft = 1, outleft = sizeof out;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1) && outleft == 0) {
+      // The flush hands out a letter that a converter holds back in case an accent follows
+      // (Hebrew, Windows-1255).
+      if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1) &&
+          iconv(cd, nullptr, nullptr, &outp, &outleft) != static_cast<size_t>(-1) && outleft == 0) {
         cp = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24);
       }
     }
@@ -72,7 +75,10 @@ bool NextUtf8(std::string_view s, size_t& i, char32_t& cp) {
   return true;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
+  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -89,8 +95,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 bool CodePageFromNumber(int number, CodePage& page) {
   if (number < 1250 || number > 1256) return false;

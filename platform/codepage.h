@@ -37,6 +37,9 @@ std::string FromUtf8(std::string_view utf8, CodePage page);
 // leaves undefined becomes U+FFFD.
 std::string ToUtf8(std::string_view bytes, CodePage page);
 
+// Appends one code point as UTF-8; a surrogate or a value past U+10FFFF becomes U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Like FromUtf8, but reports whether every character could be held.
 bool TryFromUtf8(std::string_view utf8, CodePage page, std::string& out);
 

@@ -20,6 +20,7 @@ TEST(CodePage, ConvertsTheLettersOfBothLanguagesBothWays) {
       {"ГЕРМАНИЯ", CodePage::Windows1251, "\xC3\xC5\xD0\xCC\xC0\xCD\xC8\xDF"},
       {"plain ASCII 123", CodePage::Windows1254, "plain ASCII 123"},
       {"€", CodePage::Windows1251, "\x88"},
+      {"אבג", CodePage::Windows1255, "\xE0\xE1\xE2"},  // letters a converter holds back for accents
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FromUtf8(c.utf8, c.page), c.bytes) << c.utf8;
