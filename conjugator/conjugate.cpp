@@ -46,7 +46,7 @@ Conjugation Conjugate(std::string_view input, Tense tense, const ConjugationOpti
     if (outcome.heading) result.heading = std::move(*outcome.heading);
     result.example = std::move(outcome.example);
   } else {
-    worker.Clear();  // not written yet: an empty sheet
+    worker.Clear();  // no tense of ours: an empty sheet
     worker.SheetPending = false;
   }
 

@@ -1,11 +1,16 @@
 #pragma once
-// Helpers of the conjugator tests: Turkish text written in UTF-8, options written as words.
+// Helpers of the conjugator tests: Turkish text written in UTF-8, options written as words,
+// and a verb run through the whole driver.
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "conjugator/conjugate.h"
 #include "conjugator/options.h"
 #include "platform/codepage.h"
 
@@ -43,6 +48,38 @@ inline std::vector<std::string> Split(std::string_view list) {
     start = end + 2;
   }
   return out;
+}
+
+// A verb through the driver: the result, the work sheet and the six forms it reads (UTF-8).
+struct Driven {
+  Conjugation conjugation;
+  WorkSheet sheet;
+  std::vector<std::string> forms;
+};
+
+inline Driven Drive(Tense tense, std::string_view verb_utf8, const ConjugationOptions& options) {
+  Driven r;
+  r.conjugation = Conjugate(Tr(verb_utf8), tense, options, r.sheet);
+  for (const std::string& f : SheetForms(r.sheet.document)) r.forms.push_back(TrToUtf8(f));
+  return r;
+}
+
+// One row of a table of forms: a verb, its options as words, the six forms and the heading.
+struct FormsCase {
+  const char* verb;
+  const char* options;
+  const char* forms;  // ben, sen, o, biz, siz, onlar
+  const char* heading = nullptr;  // the infinitive when not given
+};
+
+inline void CheckForms(Tense tense, std::initializer_list<FormsCase> cases) {
+  for (const FormsCase& c : cases) {
+    SCOPED_TRACE(std::string(TenseName(tense)) + " " + c.verb + " [" + c.options + "]");
+    const Driven r = Drive(tense, c.verb, Opts(c.options));
+    ASSERT_EQ(r.conjugation.status, Conjugation::Status::Sheet);
+    EXPECT_EQ(r.forms, Split(c.forms));
+    EXPECT_EQ(TrToUtf8(r.conjugation.heading), c.heading ? c.heading : c.verb);
+  }
 }
 
 }  // namespace tarvelo::conjugator::testing

@@ -115,16 +115,8 @@ TEST(Conjugate, FinishedSheetDeclaresTurkishAndReadsBackTheLetters) {
   EXPECT_NE(shown.PlainText().find(U"düşünüyorum"), std::u32string::npos);
 }
 
-TEST(Conjugate, ATenseNotWrittenYetGivesAnEmptySheet) {
-  for (Tense tense : kAllTenses) {
-    if (GeneratorOf(tense) != nullptr) continue;
-    WorkSheet sheet;
-    const Conjugation r = Conjugate("gelmek", tense, {}, sheet);
-    EXPECT_EQ(r.status, Conjugation::Status::Sheet);
-    EXPECT_EQ(r.heading, "gelmek");
-    EXPECT_FALSE(r.example.has_value());
-    EXPECT_EQ(rtf::Document::Parse(r.sheet_rtf).PlainText().find_first_not_of(U"\n"), std::u32string::npos);
-  }
+TEST(Conjugate, EveryTenseHasItsGenerator) {
+  for (Tense tense : kAllTenses) EXPECT_NE(GeneratorOf(tense), nullptr) << TenseName(tense);
 }
 
 TEST(TenseNames, RoundTrip) {

@@ -17,40 +17,14 @@ namespace tarvelo::conjugator {
 namespace {
 
 using testing::BgToUtf8;
+using testing::CheckForms;
+using testing::Drive;
+using testing::Driven;
+using testing::FormsCase;
 using testing::Opts;
 using testing::Split;
 using testing::Tr;
 using testing::TrToUtf8;
-
-struct FormsCase {
-  const char* verb;
-  const char* options;
-  const char* forms;  // ben, sen, o, biz, siz, onlar
-  const char* heading = nullptr;  // the infinitive when not given
-};
-
-struct Driven {
-  Conjugation conjugation;
-  WorkSheet sheet;
-  std::vector<std::string> forms;  // UTF-8
-};
-
-Driven Drive(Tense tense, std::string_view verb_utf8, const ConjugationOptions& options) {
-  Driven r;
-  r.conjugation = Conjugate(Tr(verb_utf8), tense, options, r.sheet);
-  for (const std::string& f : SheetForms(r.sheet.document)) r.forms.push_back(TrToUtf8(f));
-  return r;
-}
-
-void CheckForms(Tense tense, std::initializer_list<FormsCase> cases) {
-  for (const FormsCase& c : cases) {
-    SCOPED_TRACE(std::string(TenseName(tense)) + " " + c.verb + " [" + c.options + "]");
-    const Driven r = Drive(tense, c.verb, Opts(c.options));
-    ASSERT_EQ(r.conjugation.status, Conjugation::Status::Sheet);
-    EXPECT_EQ(r.forms, Split(c.forms));
-    EXPECT_EQ(TrToUtf8(r.conjugation.heading), c.heading ? c.heading : c.verb);
-  }
-}
 
 TEST(DefinitePast, FormsOfTheOptions) {
   CheckForms(Tense::DefinitePast, {

@@ -12,41 +12,17 @@ namespace tarvelo::conjugator {
 namespace {
 
 using testing::BgToUtf8;
+using testing::CheckForms;
+using testing::Drive;
+using testing::Driven;
+using testing::FormsCase;
 using testing::Opts;
 using testing::Split;
 using testing::Tr;
 using testing::TrToUtf8;
 
-struct Case {
-  const char* verb;
-  const char* options;
-  const char* forms;  // ben, sen, o, biz, siz, onlar
-  const char* heading = nullptr;  // the infinitive when not given
-};
-
-struct Result {
-  Conjugation conjugation;
-  std::vector<std::string> forms;
-  WorkSheet sheet;
-};
-
-Result RunDriver(Tense tense, std::string_view verb, const ConjugationOptions& options) {
-  Result r;
-  r.conjugation = Conjugate(Tr(verb), tense, options, r.sheet);
-  for (const std::string& f : SheetForms(r.sheet.document)) r.forms.push_back(TrToUtf8(f));
-  return r;
-}
-
-void Check(Tense tense, const Case& c) {
-  SCOPED_TRACE(std::string(c.verb) + " [" + c.options + "]");
-  const Result r = RunDriver(tense, c.verb, Opts(c.options));
-  ASSERT_EQ(r.conjugation.status, Conjugation::Status::Sheet);
-  EXPECT_EQ(r.forms, Split(c.forms));
-  EXPECT_EQ(TrToUtf8(r.conjugation.heading), c.heading ? c.heading : c.verb);
-}
-
 TEST(Present, FormsOfTheOptions) {
-  const Case cases[] = {
+  CheckForms(Tense::Present, {
       {"gelmek", "", "geliyorum, geliyorsun, geliyor, geliyoruz, geliyorsunuz, geliyorlar"},
       {"gelmek", "neg", "gelmiyorum, gelmiyorsun, gelmiyor, gelmiyoruz, gelmiyorsunuz, gelmiyorlar", "gelmemek"},
       {"gelmek", "q", "geliyor muyum, geliyor musun, geliyor mu, geliyor muyuz, geliyor musunuz, geliyorlar mı"},
@@ -94,12 +70,11 @@ TEST(Present, FormsOfTheOptions) {
        "yiyebilmek"},
       {"yemek", "neg abil", "yiyemiyorum, yiyemiyorsun, yiyemiyor, yiyemiyoruz, yiyemiyorsunuz, yiyemiyorlar", "yiyememek"},
       {"mak", "", "ıyorum, ıyorsun, ıyor, ıyoruz, ıyorsunuz, ıyorlar"},
-  };
-  for (const Case& c : cases) Check(Tense::Present, c);
+  });
 }
 
 TEST(Aorist, FormsOfTheOptions) {
-  const Case cases[] = {
+  CheckForms(Tense::Aorist, {
       {"gelmek", "", "gelirim, gelirsin, gelir, geliriz, gelirsiniz, gelirler"},
       {"gelmek", "neg", "gelmem, gelmezsin, gelmez, gelmeyiz, gelmezsiniz, gelmezler"},
       {"gelmek", "q", "gelir miyim, gelir misin, gelir mi, gelir miyiz, gelir misiniz, gelirler mi"},
@@ -161,8 +136,7 @@ TEST(Aorist, FormsOfTheOptions) {
       {"yemek", "abil", "yiyebilirim, yiyebilirsin, yiyebilir, yiyebiliriz, yiyebilirsiniz, yiyebilirler"},
       {"yemek", "neg abil", "yiyemem, yiyemezsin, yiyemez, yiyemeyiz, yiyemezsiniz, yiyemezler"},
       {"mak", "", "ırım, ırsın, ır, ırız, ırsınız, ırlar"},
-  };
-  for (const Case& c : cases) Check(Tense::Aorist, c);
+  });
 }
 
 TEST(ExampleLine, FollowsCompoundNegativeAndQuestion) {
@@ -184,7 +158,7 @@ TEST(ExampleLine, FollowsCompoundNegativeAndQuestion) {
       {Tense::Aorist, "neg se q", "Аз не учих. / Аз не съм учил."},
   };
   for (const ExampleCase& c : cases) {
-    const Result r = RunDriver(c.tense, "gelmek", Opts(c.options));
+    const Driven r = Drive(c.tense, "gelmek", Opts(c.options));
     ASSERT_TRUE(r.conjugation.example.has_value()) << c.options;
     EXPECT_EQ(BgToUtf8(*r.conjugation.example), c.example) << c.options;
   }
@@ -192,7 +166,7 @@ TEST(ExampleLine, FollowsCompoundNegativeAndQuestion) {
 
 class SheetColours : public ::testing::Test {
  protected:
-  void Conjugate(Tense tense, const char* verb, const char* options) { result = RunDriver(tense, verb, Opts(options)); }
+  void Conjugate(Tense tense, const char* verb, const char* options) { result = Drive(tense, verb, Opts(options)); }
   // The colour of the n-th occurrence (from 0) of a text in the finished sheet as re1 reads it.
   rtf::Color ColorOf(const char* text, int nth = 0) {
     const rtf::Document doc = rtf::Document::Parse(result.conjugation.sheet_rtf);
@@ -201,7 +175,7 @@ class SheetColours : public ::testing::Test {
     EXPECT_GE(p, 0) << text;
     return p < 0 ? rtf::Color{1, 2, 3} : doc.ColorOf(doc.FormatAt(p));
   }
-  Result result;
+  Driven result;
 };
 
 TEST_F(SheetColours, SlotsShowInTheirColours) {
