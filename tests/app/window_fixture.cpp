@@ -44,26 +44,8 @@ std::vector<std::string> Letters(const char* utf8_letters_separated_by_spaces) {
 const FixtureSources& FullSizeDictionary() {
   static const FixtureSources sources = [] {
     FixtureSources f;
-    const std::string turkish_words =
-        "aba\t1. аба, груб вълнен плат\\n2. абаджийска дреха\taba.rtf\n"
-        "abajur\tабажур\n"
-        "acaba\tдали, нима\n"
-        "aç\tгладен\n"
-        "adlî\tсъдебен, юридически\n"
-        "alışveriş\tпазаруване\n"
-        "alış-veriş\tтърговия\n"
-        "İstanbul\tИстанбул\n"
-        "ılık\tхладък\n"
-        "jür\tжури\n"
-        "kaba\tгруб\n"
-        "kalabalık\tтълпа\n"
-        "kale\tкрепост\n"
-        "kalem\tмолив\tkalem.rtf\n"
-        "müşteri\tклиент\n"
-        "müşteri\tпостоянен клиент\n"
-        "şehir\tград\n"
-        "yürürlük\tсила\n"
-        "zürriyet\tпотомство\n";
+    // The words the rules are about: those of the small dictionary.
+    const std::string& turkish_words = SmallDictionary().turkish;
     // 17 words sort before "yürürlük"; 6,883 fillers make it headword 6,900, and 98 more
     // after it ("za..") with "zürriyet" make 7,000.
     const auto latin = Letters("a b c d e f g h j k l m n o p r s t u v y z");
@@ -73,17 +55,7 @@ const FixtureSources& FullSizeDictionary() {
     // 8 words sort before "шеф"; 7,178 fillers make it headword 7,186, and 98 after it
     // ("щааа" ...) with "яхта" make 7,286.
     const auto cyrillic = Letters("а б в г д е ж з и й к л м н о п р с т у ф х ц ч");
-    f.bulgarian =
-        "яхта\tyat\n"
-        "а\tya, ve\n"
-        "а пък\tya da\n"
-        "Германия\tAlmanya\n"
-        "кавал\tkaval\n"
-        "кал\tçamur\n"
-        "календар\ttakvim\n"
-        "по-рано\tdaha önce\n"
-        "поразителен\tçarpıcı\n"
-        "шеф\tşef\n" +
+    f.bulgarian = SmallDictionary().bulgarian +
         Fillers(Letters("б в д е ж з и л м н о р с т у ф х ц ч"), cyrillic, 7178, "kelime") +
         Fillers(Letters("щ"), cyrillic, 98, "kelime");
     f.documents["aba.rtf"] =
