@@ -64,7 +64,7 @@ QTextCharFormat CharFormatOf(const rtf::Document& doc, const rtf::CharFormat& f,
   return out;
 }
 
-QTextBlockFormat BlockFormatOf(const rtf::Paragraph& p, qreal dpi) {
+QTextBlockFormat BlockFormatOf(const rtf::ParagraphFormat& p, qreal dpi) {
   QTextBlockFormat out;
   QList<QTextOption::Tab> tabs;
   for (const int twips : p.tab_stops) {
@@ -97,8 +97,9 @@ void FillTextDocument(QTextDocument& out, const rtf::Document& doc, qreal dpi, c
   const auto& paragraphs = doc.Paragraphs();
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     const rtf::Paragraph& p = paragraphs[i];
-    const QTextBlockFormat block = BlockFormatOf(p, dpi);
-    const QTextCharFormat mark = CharFormatOf(doc, p.mark_format, families, automatic);
+    const rtf::ParagraphFormat& format = doc.FormatOf(p);
+    const QTextBlockFormat block = BlockFormatOf(format, dpi);
+    const QTextCharFormat mark = CharFormatOf(doc, format.mark_format, families, automatic);
     if (i == 0) {
       cursor.setBlockFormat(block);
       cursor.setBlockCharFormat(mark);

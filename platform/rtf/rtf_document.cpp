@@ -148,7 +148,7 @@ CharFormat Document::FormatAt(int pos) const {
     if (at.offset < offset + r.text.size()) return r.format;
     offset += r.text.size();
   }
-  return p.mark_format;
+  return FormatOf(p).mark_format;
 }
 
 void Document::Replace(int pos, int length, std::u32string_view text) {
@@ -174,8 +174,7 @@ void Document::Replace(int pos, int length, std::u32string_view text) {
     first.runs.resize(ra);
     first.runs.insert(first.runs.end(), std::make_move_iterator(last.runs.begin() + static_cast<std::ptrdiff_t>(rb)),
                       std::make_move_iterator(last.runs.end()));
-    first.tab_stops = std::move(last.tab_stops);
-    first.mark_format = last.mark_format;
+    first.format = last.format;
     paragraphs_.erase(paragraphs_.begin() + static_cast<std::ptrdiff_t>(a.para) + 1,
                       paragraphs_.begin() + static_cast<std::ptrdiff_t>(b.para) + 1);
   }
@@ -199,9 +198,8 @@ void Document::Replace(int pos, int length, std::u32string_view text) {
       tail.runs.assign(std::make_move_iterator(runs.begin() + static_cast<std::ptrdiff_t>(run)),
                        std::make_move_iterator(runs.end()));
       runs.resize(run);
-      tail.tab_stops = paragraphs_[para].tab_stops;
-      tail.mark_format = paragraphs_[para].mark_format;
-      paragraphs_[para].mark_format = format;
+      tail.format = paragraphs_[para].format;
+      paragraphs_[para].format = InternFormat({FormatOf(paragraphs_[para]).tab_stops, format});
       Normalize(paragraphs_[para]);
       paragraphs_.insert(paragraphs_.begin() + static_cast<std::ptrdiff_t>(para) + 1, std::move(tail));
       ++para;
@@ -240,7 +238,11 @@ void Document::SetColor(int pos, int length, Color color) {
     const std::size_t r0 = SplitAt(p, begin);
     const std::size_t r1 = SplitAt(p, end);
     for (std::size_t r = r0; r < r1; ++r) p.runs[r].format.color = index;
-    if (i != b.para) p.mark_format.color = index;  // the paragraph end lies in the range
+    if (i != b.para) {  // the paragraph end lies in the range
+      ParagraphFormat mark = FormatOf(p);
+      mark.mark_format.color = index;
+      p.format = InternFormat(mark);
+    }
     Normalize(p);
   }
 }
@@ -258,8 +260,36 @@ Color Document::ColorOf(const CharFormat& format) const {
   return colors_[static_cast<std::size_t>(format.color)];
 }
 
+const ParagraphFormat& Document::FormatOf(const Paragraph& p) const {
+  return p.format < paragraph_formats_.size() ? paragraph_formats_[p.format] : paragraph_formats_.front();
+}
+
+std::uint32_t Document::InternFormat(const ParagraphFormat& format) {
+  std::size_t hash = std::hash<int>{}(format.mark_format.font) ^ format.tab_stops.size();
+  for (const int t : format.tab_stops) hash = hash * 31 + static_cast<std::size_t>(t);
+  const CharFormat& m = format.mark_format;
+  for (const int v : {m.half_points, m.color, m.lang, int{m.bold} | int{m.italic} << 1 | int{m.underline} << 2}) {
+    hash = hash * 31 + static_cast<std::size_t>(v);
+  }
+  if (format == paragraph_formats_.front()) return 0;
+  const auto [first, last] = format_index_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    if (paragraph_formats_[it->second] == format) return it->second;
+  }
+  paragraph_formats_.push_back(format);
+  const auto index = static_cast<std::uint32_t>(paragraph_formats_.size() - 1);
+  format_index_.emplace(hash, index);
+  return index;
+}
+
 bool operator==(const Document& a, const Document& b) {
-  return a.paragraphs_ == b.paragraphs_ && a.fonts_ == b.fonts_ && a.font_numbers_ == b.font_numbers_ &&
+  if (a.paragraphs_.size() != b.paragraphs_.size()) return false;
+  for (std::size_t i = 0; i < a.paragraphs_.size(); ++i) {
+    const Paragraph& pa = a.paragraphs_[i];
+    const Paragraph& pb = b.paragraphs_[i];
+    if (pa.runs != pb.runs || !(a.FormatOf(pa) == b.FormatOf(pb))) return false;
+  }
+  return a.fonts_ == b.fonts_ && a.font_numbers_ == b.font_numbers_ &&
          a.colors_ == b.colors_ && a.default_font_ == b.default_font_;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -46,11 +47,18 @@ struct Run {
   friend bool operator==(const Run&, const Run&) = default;
 };
 
-struct Paragraph {
-  std::vector<Run> runs;
+// What a paragraph looks like apart from its text. Documents hold each distinct format
+// once; a paragraph names its format by index, so a long run of paragraphs costs little
+// more than their text.
+struct ParagraphFormat {
   std::vector<int> tab_stops;  // \txN, in twips, ascending, at most kMaxTabStops
   CharFormat mark_format;      // the format of the paragraph's end ('\n' in PlainText)
-  friend bool operator==(const Paragraph&, const Paragraph&) = default;
+  friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
+};
+
+struct Paragraph {
+  std::vector<Run> runs;
+  std::uint32_t format = 0;  // index into Document::ParagraphFormats(); 0 is the default format
 };
 
 inline constexpr std::size_t kMaxTabStops = 32;
@@ -94,6 +102,11 @@ class Document {
   CharFormat FormatAt(int pos) const;
 
   const std::vector<Paragraph>& Paragraphs() const { return paragraphs_; }
+  // Every distinct paragraph format, the default one first.
+  const std::vector<ParagraphFormat>& ParagraphFormats() const { return paragraph_formats_; }
+  const ParagraphFormat& FormatOf(const Paragraph& p) const;
+  // The index of `format` in ParagraphFormats(), added when missing.
+  std::uint32_t InternFormat(const ParagraphFormat& format);
   const std::vector<Font>& Fonts() const { return fonts_; }      // in table order; see FontNumbers
   const std::vector<Color>& Colors() const { return colors_; }    // index 0 = automatic
   const std::vector<int>& FontNumbers() const { return font_numbers_; }  // \fN of Fonts()[i]
@@ -107,8 +120,9 @@ class Document {
   int DefaultLang() const { return default_lang_; }   // \deflangN as read
   void SetDefaultFont(int number) { default_font_ = number; }
 
-  // Same content: paragraphs, font and colour tables and default font. The declared
-  // code page and language are not compared (ToRtf writes its own).
+  // Same content: paragraphs (text, runs and formats, whatever their indices), font and
+  // colour tables and default font. The declared code page and language are not
+  // compared (ToRtf writes its own).
   friend bool operator==(const Document& a, const Document& b);
 
   // Lets callers build documents by hand (tests, sheets).
@@ -120,6 +134,8 @@ class Document {
  private:
   friend class Reader;
   std::vector<Paragraph> paragraphs_;
+  std::vector<ParagraphFormat> paragraph_formats_{ParagraphFormat{}};
+  std::unordered_multimap<std::size_t, std::uint32_t> format_index_;  // hash -> index of a format
   std::vector<Font> fonts_;
   std::vector<int> font_numbers_;  // font_numbers_[i] is the \fN number of fonts_[i] (i when missing)
   std::vector<Color> colors_;

@@ -242,9 +242,7 @@ class Reader {
   void FinishDocument() {
     FlushSurrogate();
     if (font_open_) CommitFont();
-    auto& para = doc_.MutableParagraphs().back();
-    para.tab_stops = State().tabs;
-    para.mark_format = State().format;
+    doc_.MutableParagraphs().back().format = CurrentParagraphFormat();
   }
 
   // ---- control words and symbols
@@ -525,9 +523,18 @@ class Reader {
   void EndParagraph() {
     FlushSurrogate();
     auto& paras = doc_.MutableParagraphs();
-    paras.back().tab_stops = State().tabs;
-    paras.back().mark_format = State().format;
+    paras.back().format = CurrentParagraphFormat();
     paras.emplace_back();
+  }
+
+  // The paragraph format of the current state, interned; a run of paragraphs in one
+  // format asks the document only once.
+  std::uint32_t CurrentParagraphFormat() {
+    const GroupState& st = State();
+    const ParagraphFormat& last = doc_.ParagraphFormats()[last_format_];
+    if (last.tab_stops == st.tabs && last.mark_format == st.format) return last_format_;
+    last_format_ = doc_.InternFormat({st.tabs, st.format});
+    return last_format_;
   }
 
   void CommitFont() {
@@ -552,6 +559,7 @@ class Reader {
   int skip_ = 0;  // fallback characters of the last \uN still to skip
   char32_t high_surrogate_ = 0;
   int code_page_ = 1252;
+  std::uint32_t last_format_ = 0;
 
   // The font-table entry being read.
   bool font_open_ = false;

@@ -206,10 +206,11 @@ std::string Document::ToRtf() const {
 
   for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
     const Paragraph& p = paragraphs_[i];
-    if (p.tab_stops != tabs) {
+    const ParagraphFormat& format = FormatOf(p);
+    if (format.tab_stops != tabs) {
       if (i > 0) w.Word("pard");
-      for (const int t : p.tab_stops) w.Word("tx", t);
-      tabs = p.tab_stops;
+      for (const int t : format.tab_stops) w.Word("tx", t);
+      tabs = format.tab_stops;
     }
     for (const Run& r : p.runs) {
       set_format(r.format);
@@ -217,7 +218,7 @@ std::string Document::ToRtf() const {
       const CodePage page = CodePageOfCharset(font == charsets.end() ? -1 : font->second, kWrittenCodePage);
       for (const char32_t c : r.text) w.Char(c, page);
     }
-    set_format(p.mark_format);
+    set_format(format.mark_format);
     if (i + 1 < paragraphs_.size()) {
       w.Word("par");
       w.Raw("\r\n");

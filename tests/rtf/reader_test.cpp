@@ -124,8 +124,8 @@ TEST(RtfReader, KeepsCharacterAndParagraphFormats) {
   }
   EXPECT_EQ(doc.ColorOf(doc.FormatAt(4)), (Color{0, 0, 255}));
   ASSERT_GE(doc.Paragraphs().size(), 2u);
-  EXPECT_EQ(doc.Paragraphs()[0].tab_stops, (std::vector<int>{100, 426}));
-  EXPECT_TRUE(doc.Paragraphs()[1].tab_stops.empty());
+  EXPECT_EQ(doc.FormatOf(doc.Paragraphs()[0]).tab_stops, (std::vector<int>{100, 426}));
+  EXPECT_TRUE(doc.FormatOf(doc.Paragraphs()[1]).tab_stops.empty());
 }
 
 // Broken documents read best-effort: what can be read is kept, nothing faults.

@@ -61,10 +61,10 @@ TEST_F(SheetTest, TemplateReadsAsSixPersonLines) {
       "", Line("ben", 1), Line("sen ", 2), Line("o", 3), "", Line("biz", 4), Line("siz", 5), Line("onlar", 6), "", ""};
   EXPECT_EQ(Lines(sheet), expected);
   ASSERT_EQ(sheet.Paragraphs().size(), 10u);
-  EXPECT_EQ(sheet.Paragraphs()[0].tab_stops, std::vector<int>{426});
-  EXPECT_EQ(sheet.Paragraphs()[1].tab_stops, std::vector<int>{710});
-  EXPECT_EQ(sheet.Paragraphs()[7].tab_stops, std::vector<int>{710});
-  EXPECT_EQ(sheet.Paragraphs()[8].tab_stops, std::vector<int>{568});
+  EXPECT_EQ(sheet.FormatOf(sheet.Paragraphs()[0]).tab_stops, std::vector<int>{426});
+  EXPECT_EQ(sheet.FormatOf(sheet.Paragraphs()[1]).tab_stops, std::vector<int>{710});
+  EXPECT_EQ(sheet.FormatOf(sheet.Paragraphs()[7]).tab_stops, std::vector<int>{710});
+  EXPECT_EQ(sheet.FormatOf(sheet.Paragraphs()[8]).tab_stops, std::vector<int>{568});
   EXPECT_EQ(sheet.Length(), static_cast<int>(sheet.PlainText().size()));
 }
 
