@@ -8,6 +8,23 @@ std::size_t WindowLength(std::size_t count, std::size_t start) {
   return start >= count ? 0 : std::min(kWindowSize, count - start);
 }
 
+namespace {
+
+// The headword to show for a hit at `hit`: a later one among those the text also starts
+// when it equals the text byte for byte ("Mısır" the country after "mısır" the corn
+// under the case-folded comparison); else the hit. Looks no further than one window.
+std::size_t PreferExact(const std::vector<std::string_view>& list, std::string_view text, std::size_t hit) {
+  const std::size_t end = std::min(list.size(), hit + kWindowSize);
+  for (std::size_t k = hit; k < end; ++k) {
+    const std::string_view head = list[k];
+    if (head == text) return k;
+    if (CompareTextAscii(text, head.substr(0, text.size())) != 0) break;
+  }
+  return hit;
+}
+
+}  // namespace
+
 std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headwords, std::string_view text,
                       std::size_t window_start) {
   if (window_start < 2 || window_start > headwords.size()) return 0;
@@ -26,7 +43,7 @@ SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view
   const std::size_t from = ScanStart(d, list, text, window_start);
   const auto hit = store.FindHeadword(d, text, from);
   step.matched = hit.has_value();
-  step.window_start = hit ? *hit : window_start;
+  step.window_start = hit ? PreferExact(list, text, *hit) : window_start;
   if (step.window_start >= list.size()) {
     // Nothing to show: an empty list stays empty.
     step.window_start = window_start;
@@ -52,7 +69,12 @@ WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::s
                                                                   WindowLength(list.size(), view.window_start)));
   };
   fill();
-  for (std::size_t n = 1; n <= text.size(); ++n) {
+  // Once the text is longer than every headword nothing can match any more, and a search
+  // that matches nothing changes nothing: the bytes after that are not replayed.
+  std::size_t longest = 0;
+  for (const std::string_view head : list) longest = std::max(longest, head.size());
+  const std::size_t typed = std::min(text.size(), longest + 1);
+  for (std::size_t n = 1; n <= typed; ++n) {
     std::optional<std::string_view> first;
     if (!view.items.empty()) first = view.items.front();
     const SearchStep step = RunSearch(store, d, text.substr(0, n), view.window_start, first);

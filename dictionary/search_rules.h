@@ -43,6 +43,9 @@ struct SearchStep {
 // The search for a non-empty `text` in the list of `d`, whose window now starts at
 // `window_start` and whose item 0 has the caption `first_caption` (nothing for an empty
 // list). Item 0 is selected afterwards; `found` compares the text with its caption.
+// The window starts at the first headword that starts with the text, or at a headword
+// that equals the text byte for byte when one follows within a window ("Nice" the city
+// after "nice" many).
 SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
                      std::optional<std::string_view> first_caption);
 

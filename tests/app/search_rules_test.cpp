@@ -141,6 +141,42 @@ TEST_F(SearchRulesTest, SearchOutcomes) {
   }
 }
 
+// Headwords equal but for letter case: typing either spelling shows that one, in
+// whichever order the list holds them; a prefix or a third spelling shows the first.
+TEST(SearchRulesExactHeadword, TheHeadwordTypedExactlyIsShown) {
+  testing::FixtureSources f;
+  f.turkish =
+      "aba\tаба\n"
+      "mısır\tцаревица\nMısır\tЕгипет\nmısırlı\tегиптянин\n"
+      "Nice\tНица\nnice\tмного\n"
+      "tanrı\tбог\nTanrı\tБог\n";
+  f.bulgarian = "а\tya\n";
+  const MemoryResources resources = testing::BuildFixture(f);
+  DictionaryStore store;
+  store.Open(resources);
+  const auto tr = Direction::TurkishToBulgarian;
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool found;
+  } cases[] = {
+      {"mısır", "mısır", true}, {"Mısır", "Mısır", true}, {"nice", "nice", true},
+      {"Nice", "Nice", true},   {"NICE", "nice", true},
+      {"tanrı", "tanrı", true}, {"Tanrı", "Tanrı", true}, {"mısırl", "mısırlı", false},
+      {"Mısırlı", "mısırlı", true},
+  };
+  for (const Case& c : cases) {
+    const std::string typed = Tr(c.typed);
+    const WordListView view = TypeIntoSearchBox(store, tr, typed);
+    ASSERT_FALSE(view.items.empty()) << c.typed;
+    EXPECT_EQ(view.items.front(), Tr(c.shown)) << c.typed;
+    EXPECT_EQ(view.found, c.found) << c.typed;
+    // A single search from a fresh list agrees with the typing.
+    const SearchStep step = RunSearch(store, tr, typed, 0, store.Headword(tr, 0));
+    EXPECT_EQ(step.window_start, view.window_start) << c.typed;
+  }
+}
+
 TEST_F(SearchRulesTest, WindowsNearTheEndOfEachListAreShort) {
   EXPECT_EQ(WindowLength(7000, 0), 101u);
   EXPECT_EQ(WindowLength(7000, kYururlukIndex), 100u);
