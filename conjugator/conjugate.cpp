@@ -19,7 +19,22 @@ std::string Collapse(std::string_view text) {
   return out;
 }
 
+// The small letters of the Turkish alphabet in Windows-1254, with the circumflexed vowels.
+constexpr std::string_view kTurkishLetters = "abc\xE7" "defg\xF0" "h\xFDijklmno\xF6prs\xFEtu\xFCvyz\xE2\xEE\xFB";
+
 }  // namespace
+
+bool HasTurkishStem(std::string_view infinitive) {
+  if (!IsInfinitive(infinitive)) return false;
+  const std::string_view stem = infinitive.substr(0, infinitive.size() - 3);
+  bool letter = false;
+  for (const char c : stem) {
+    if (c == ' ') continue;
+    if (kTurkishLetters.find(c) == std::string_view::npos) return false;
+    letter = true;
+  }
+  return letter;
+}
 
 std::string_view EmptyInputMessage() { return "Моля въведете глагол!"_bg; }
 std::string_view NotInfinitiveMessage() { return "Моля въведете глагола в инфинитивната му форма!"_bg; }

@@ -42,6 +42,11 @@ std::string_view NotInfinitiveMessage();
 // empty sheet.
 Conjugation Conjugate(std::string_view input, Tense tense, const ConjugationOptions& options, WorkSheet& worker);
 
+// Whether a lower-cased infinitive (Windows-1254, ending in "mak" or "mek") has a stem
+// the sound rules can work on: at least one letter before the ending, and nothing but
+// letters of the Turkish alphabet (with â, î, û) and spaces ("yardım etmek").
+bool HasTurkishStem(std::string_view infinitive);
+
 // The six forms of a filled work sheet, ben … onlar, as its lines read after the tab:
 // trimmed, inner runs of spaces made one (Windows-1254). Empty strings for a sheet
 // without person lines.

@@ -116,6 +116,18 @@ bool UnicodeToByte(char32_t cp, CodePage page, unsigned char& byte) {
   return true;
 }
 
+bool IsValidUtf8(std::string_view text, std::size_t* error_at) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t at = i;
+    char32_t cp;
+    if (!NextUtf8(text, i, cp)) {
+      if (error_at) *error_at = at;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool TryFromUtf8(std::string_view utf8, CodePage page, std::string& out) {
   out.clear();
   out.reserve(utf8.size());

@@ -3,6 +3,7 @@
 // Inside the program Turkish text is Windows-1254 and Bulgarian text Windows-1251;
 // conversion happens only where text meets a widget, the clipboard or a terminal.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ std::string ToUtf8(std::string_view bytes, CodePage page);
 
 // Appends one code point as UTF-8; a surrogate or a value past U+10FFFF becomes U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
+
+// Whether `text` is well-formed UTF-8 (no stray, truncated or overlong sequence, no
+// surrogate); the byte offset of the first fault goes to `error_at` when it is given.
+bool IsValidUtf8(std::string_view text, std::size_t* error_at = nullptr);
 
 // Like FromUtf8, but reports whether every character could be held.
 bool TryFromUtf8(std::string_view utf8, CodePage page, std::string& out);

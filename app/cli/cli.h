@@ -2,6 +2,7 @@
 // tarvelo-cli: the command-line companion. Each command is a function over the
 // arguments after its name; it writes UTF-8 and returns the exit status.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ int RunKeys(const Args& args);
 int RunSpell(const Args& args);
 
 // The rich-text command (rtf_commands.cpp): an RTF file's text, or what our writer makes of it.
+// Larger inputs are refused: the program's own documents are a few kilobytes.
+inline constexpr std::size_t kMaxRtfBytes = std::size_t{64} << 20;
 int RunRtf(const Args& args);
 // The text of an RTF document as UTF-8 lines, one per paragraph.
 std::string DocumentText(std::string_view rtf);

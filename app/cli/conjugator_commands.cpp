@@ -57,17 +57,20 @@ int RunConjugate(const Args& args) {
 
   conjugator::WorkSheet worker;
   const Conjugation c = conjugator::Conjugate(FromUtf8(verb, CodePage::Windows1254), tense, options, worker);
-  switch (c.status) {
-    case Conjugation::Status::EmptyInput:
-    case Conjugation::Status::NotInfinitive:
-      std::cerr << Bulgarian(c.message) << '\n';
-      return 2;
-    case Conjugation::Status::NoCombination:
-      if (rtf) std::cout << c.sheet_rtf << '\n';
-      else std::cout << "Не съществува такава комбинация!\n";
-      return 3;
-    case Conjugation::Status::Sheet:
-      break;
+  if (c.InputRefused()) {
+    std::cerr << Bulgarian(c.message) << '\n';
+    return 2;
+  }
+  if (!conjugator::HasTurkishStem(c.input)) {
+    std::cerr << "tarvelo-cli: conjugate: '" << verb
+              << "' has no Turkish stem: before -mak or -mek it needs letters of the Turkish alphabet"
+                 " (and spaces) only\n";
+    return 2;
+  }
+  if (c.status == Conjugation::Status::NoCombination) {
+    if (rtf) std::cout << c.sheet_rtf << '\n';
+    else std::cout << "Не съществува такава комбинация!\n";
+    return 3;
   }
   if (rtf) {
     std::cout << c.sheet_rtf << '\n';

@@ -32,6 +32,15 @@ std::string Lines(std::string_view utf8) {
   return out;
 }
 
+// An argument quoted in a message: the start of a long one.
+std::string Shorten(const std::string& utf8) {
+  constexpr std::size_t kShown = 40;
+  if (utf8.size() <= kShown) return utf8;
+  std::size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;  // not inside a character
+  return utf8.substr(0, end) + "...";
+}
+
 bool ParseDirection(const std::string& word, Direction& d) {
   if (word == "tr") d = Direction::TurkishToBulgarian;
   else if (word == "bg") d = Direction::BulgarianToTurkish;
@@ -75,8 +84,11 @@ int RunLookup(const Args& args) {
   if (!TypeWord(args, d, word, view)) return UsageError("usage: lookup tr|bg WORD");
   if (word.empty()) return UsageError("lookup: WORD is empty");
   const DictionaryStore& store = Store();
-  if (!view.matched && !store.FindHeadword(d, word, 0)) return 2;
-  if (view.items.empty()) return 2;
+  if ((!view.matched && !store.FindHeadword(d, word, 0)) || view.items.empty()) {
+    std::cerr << "tarvelo-cli: no " << (d == Direction::TurkishToBulgarian ? "Turkish" : "Bulgarian")
+              << " headword starts with '" << Shorten(args[1]) << "'\n";
+    return 2;
+  }
   const std::size_t shown = view.window_start;
   const std::string_view text =
       d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(shown).translation : store.ReadBulgarianEntry(shown);
@@ -89,13 +101,17 @@ int RunInfo(const Args& args) {
   const std::string word = FromUtf8(args[0], CodePage::Windows1254);
   const DictionaryStore& store = Store();
   const auto& list = store.TurkishHeadwords();
+  bool headword = false;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (CompareTextAscii(word, list[i]) != 0) continue;
+    headword = true;
     const TurkishEntry e = store.ReadTurkishEntry(i);
     if (!e.has_info) continue;
     std::cout << DocumentText(e.info);
     return 0;
   }
+  std::cerr << "tarvelo-cli: " << (headword ? "no additional information for '" : "no Turkish headword '")
+            << Shorten(args[0]) << "'\n";
   return 2;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/cli/cli.h"
+#include "platform/codepage.h"
 
 namespace tarvelo::cli {
 namespace {
@@ -30,7 +31,13 @@ constexpr Command kCommands[] = {
 void PrintHelp(std::ostream& out) {
   out << "usage: tarvelo-cli COMMAND [ARGS]\n\nText is UTF-8 in and out. Commands:\n";
   for (const Command& c : kCommands) out << "  " << c.usage << '\n';
-  out << "\nExit status 64 means the command line was not understood.\n";
+  out << "\nExit status:\n"
+         "  0   done (lookup: the box shows the found colour)\n"
+         "  1   lookup: another headword is shown; any command: a file or the dictionary could not be read\n"
+         "  2   lookup, info: no such headword or document; conjugate: not a Turkish infinitive;\n"
+         "      spell: not a number\n"
+         "  3   conjugate: the tense has no such combination\n"
+         "  64  the command line was not understood (also an argument that is not UTF-8)\n";
 }
 
 }  // namespace
@@ -49,6 +56,13 @@ int main(int argc, char** argv) {
   if (name == "--help" || name == "-h" || name == "help") {
     PrintHelp(std::cout);
     return 0;
+  }
+  for (int i = 2; i < argc; ++i) {
+    std::size_t at = 0;
+    if (!tarvelo::IsValidUtf8(argv[i], &at)) {
+      return UsageError("argument " + std::to_string(i - 1) + " is not UTF-8 (a stray byte at offset " +
+                        std::to_string(at) + ")");
+    }
   }
   for (const Command& c : kCommands) {
     if (name == c.name) {

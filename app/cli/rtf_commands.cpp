@@ -1,11 +1,50 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/cli/cli.h"
 #include "platform/rtf/rtf_document.h"
 
 namespace tarvelo::cli {
+namespace {
+
+// Reads all of `in` into `out`; false when it holds more than kMaxRtfBytes or a read fails.
+bool ReadAtMost(std::istream& in, const std::string& name, std::string& out, std::string& error) {
+  char chunk[1 << 16];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    out.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (out.size() > kMaxRtfBytes) {
+      error = name + " is larger than " + std::to_string(kMaxRtfBytes >> 20) + " MiB; not read";
+      return false;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read " + name + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// The bytes of FILE, or of standard input for "-".
+bool ReadInput(const std::string& path, std::string& out, std::string& error) {
+  if (path == "-") return ReadAtMost(std::cin, "standard input", out, error);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read " + path + ": it is a directory";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  return ReadAtMost(in, path, out, error);
+}
+
+}  // namespace
 
 std::string DocumentText(std::string_view rtf) {
   std::string text = rtf::Document::Parse(rtf).PlainTextUtf8();
@@ -30,21 +69,16 @@ int RunRtf(const Args& args) {
   }
   if (path.empty()) return UsageError("usage: rtf FILE [--roundtrip]");
 
-  std::stringstream bytes;
-  if (path == "-") {
-    bytes << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      std::cerr << "tarvelo-cli: cannot read " << path << '\n';
-      return 1;
-    }
-    bytes << in.rdbuf();
+  std::string bytes;
+  std::string error;
+  if (!ReadInput(path, bytes, error)) {
+    std::cerr << "tarvelo-cli: " << error << '\n';
+    return 1;
   }
   if (roundtrip) {
-    std::cout << rtf::Document::Parse(bytes.str()).ToRtf() << '\n';
+    std::cout << rtf::Document::Parse(bytes).ToRtf() << '\n';
   } else {
-    std::cout << DocumentText(bytes.str());
+    std::cout << DocumentText(bytes);
   }
   return 0;
 }

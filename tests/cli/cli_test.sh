@@ -10,6 +10,16 @@ check() {  # check "description" expected-status expected-output command...
     printf 'FAIL %s: printed\n%s\nwanted\n%s\n' "$desc" "$out" "$want_out"; fail=1
   fi
 }
+# refuses "description" expected-status "part of the message on stderr" command...:
+# nothing on standard output, the status, and a message that says why.
+refuses() {
+  desc="$1"; want_status="$2"; want_err="$3"; shift 3
+  err=$("$@" 2>&1 >/dev/null); status=$?
+  out=$("$@" 2>/dev/null)
+  if [ "$status" != "$want_status" ]; then echo "FAIL $desc: exit $status, wanted $want_status"; fail=1; fi
+  case "$err" in *"$want_err"*) ;; *) printf 'FAIL %s: said\n%s\nwanted it to say\n%s\n' "$desc" "$err" "$want_err"; fail=1;; esac
+  if [ -n "$out" ]; then printf 'FAIL %s: printed\n%s\n' "$desc" "$out"; fail=1; fi
+}
 check "usage" 64 "" "$cli"
 check "unknown command" 64 "" "$cli" frobnicate
 check "help" 0 "" "$cli" --help
@@ -19,7 +29,20 @@ check "lookup exact" 0 "aba
 2. абаджийска дреха" "$cli" lookup tr ABA
 check "lookup prefix" 1 "acaba
 дали, нима, чудя се дали" "$cli" lookup tr ac
-check "lookup none" 2 "" "$cli" lookup tr xq
+refuses "lookup none" 2 "no Turkish headword starts with 'xq'" "$cli" lookup tr xq
+refuses "lookup Bulgarian none" 2 "no Bulgarian headword starts with" "$cli" lookup bg щщщ
+# Headwords equal but for case: the one typed exactly is shown.
+check "lookup Mısır" 0 "Mısır
+Египет" "$cli" lookup tr Mısır
+check "lookup mısır" 0 "mısır
+царевица" "$cli" lookup tr mısır
+[ "$("$cli" lookup tr Nice | head -n 1)" = "Nice" ] || { echo "FAIL Nice shows another headword"; fail=1; }
+[ "$("$cli" lookup tr Tanrı | head -n 1)" = "Tanrı" ] || { echo "FAIL Tanrı shows another headword"; fail=1; }
+# Text longer than every headword is answered at once, not typed byte by byte (the
+# largest single argument the kernel passes is just under 128 KiB).
+long=$(head -c 131071 /dev/zero | tr '\0' a)
+refuses "lookup longer than any headword" 2 "starts with 'aaaa" "$cli" lookup tr "$long"
+[ "$("$cli" list tr "$long" | head -n 1)" = "aba" ] || { echo "FAIL list of a long text"; fail=1; }
 check "lookup Bulgarian capital" 2 "" "$cli" lookup bg германия
 check "lookup Bulgarian" 0 "Германия
 Almanya" "$cli" lookup bg Германия
@@ -29,7 +52,8 @@ check "list bad direction" 64 "" "$cli" list xx aba
 [ "$("$cli" list tr a | wc -l)" -le 101 ] || { echo "FAIL list longer than a window"; fail=1; }
 [ "$("$cli" list tr ac | head -n 1)" = "$("$cli" lookup tr ac | head -n 1)" ] || { echo "FAIL list and lookup differ"; fail=1; }
 check "info" 0 "" "$cli" info aba
-check "info none" 2 "" "$cli" info açıklamak
+refuses "info without a document" 2 "no additional information for 'açıklamak'" "$cli" info açıklamak
+refuses "info of no headword" 2 "no Turkish headword 'xyzzy'" "$cli" info xyzzy
 "$cli" info aba | grep -qx '%aba ==> abası' || { echo "FAIL info does not print the document's text"; fail=1; }
 "$cli" info aba | grep -q 'rtf1' && { echo "FAIL info prints RTF"; fail=1; }
 # The rich-text command reads a file (or standard input) and prints its text as lines.
@@ -42,10 +66,34 @@ check "rtf roundtrip" 0 "аб
 ı	ж" rtf_twice
 check "rtf without a file" 64 "" "$cli" rtf
 check "rtf two files" 64 "" "$cli" rtf a b
-check "rtf missing file" 1 "" "$cli" rtf /nonexistent/file.rtf
+refuses "rtf missing file" 1 "cannot read /nonexistent/file.rtf: No such file" "$cli" rtf /nonexistent/file.rtf
+refuses "rtf of a directory" 1 "cannot read /: it is a directory" "$cli" rtf /
+refuses "rtf of an endless file" 1 "/dev/zero is larger than 64 MiB" "$cli" rtf /dev/zero
+big_input() { head -c 67108865 /dev/zero | "$cli" rtf -; }
+refuses "rtf of too much standard input" 1 "standard input is larger than 64 MiB" big_input
+if [ "$(id -u)" != 0 ]; then
+  secret=$(mktemp); chmod 000 "$secret"
+  refuses "rtf unreadable file" 1 "cannot read $secret: Permission denied" "$cli" rtf "$secret"
+  rm -f "$secret"
+fi
 "$cli" stats | grep -q '^documents [1-9]' || { echo "FAIL stats"; fail=1; }
 check "translit" 0 "Bılgariya ştastie" "$cli" translit "България щастие"
 check "keys bds" 0 "ьф" "$cli" keys bds "ab1"
 check "keys turkish" 0 "ığ" "$cli" keys turkish "i[q"
 check "keys usage" 64 "" "$cli" keys dvorak abc
+# Arguments must be UTF-8: a stray byte is refused, not read as something else.
+refuses "spell with a stray byte" 64 "argument 1 is not UTF-8 (a stray byte at offset 2)" "$cli" spell "$(printf '12\200')"
+refuses "lookup with a truncated character" 64 "argument 2 is not UTF-8" "$cli" lookup tr "$(printf 'a\303')"
+# Conjugation needs a Turkish stem before -mak/-mek.
+stem_msg="has no Turkish stem"
+refuses "conjugate a bare ending" 2 "$stem_msg" "$cli" conjugate mek
+refuses "conjugate an emoji stem" 2 "$stem_msg" "$cli" conjugate "😀mek"
+refuses "conjugate a digit in the stem" 2 "$stem_msg" "$cli" conjugate gel1mek
+refuses "conjugate spaces only" 2 "$stem_msg" "$cli" conjugate "  mak"
+[ "$("$cli" conjugate "yardım etmek" | sed -n 2p)" = "ben	yardım ediyorum" ] || { echo "FAIL conjugate with a space"; fail=1; }
+[ "$("$cli" conjugate "GELMEK" | sed -n 2p)" = "ben	geliyorum" ] || { echo "FAIL conjugate in capitals"; fail=1; }
+# Every exit status the commands use is documented.
+for status in 0 1 2 3 64; do
+  "$cli" --help | grep -q "^  $status " || { echo "FAIL --help does not document exit status $status"; fail=1; }
+done
 exit $fail
