@@ -1,11 +1,15 @@
 #include "tools/resource_builder/builder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "dictionary/resource_format.h"
 #include "dictionary/word_sort.h"
 #include "platform/codepage.h"
+#include "platform/rtf/rtf_document.h"
 
 namespace tarvelo::builder {
 namespace {
@@ -24,43 +28,74 @@ struct Half {
   bool documents_allowed;
 };
 
-[[noreturn]] void Fail(std::string_view file, std::size_t line, const std::string& reason) {
-  throw SourceError(std::string(file) + ":" + std::to_string(line) + ": " + reason);
+// Where a refusal points: the file, the 1-based line and the line's text.
+struct Place {
+  std::string_view file;
+  std::size_t line = 0;
+  std::string_view text;
+};
+
+// A refusal at byte `offset` of the line, named by its 1-based column in characters
+// (the line is well-formed UTF-8 up to any offset a refusal names).
+[[noreturn]] void Fail(const Place& at, std::size_t offset, const std::string& reason) {
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset && i < at.text.size(); ++i) {
+    column += (static_cast<unsigned char>(at.text[i]) & 0xC0) != 0x80;
+  }
+  throw SourceError(std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": " +
+                    reason);
 }
 
-std::string Encode(std::string_view utf8, CodePage page, std::string_view what, std::string_view file,
-                   std::size_t line) {
-  std::string out;
-  if (TryFromUtf8(utf8, page, out)) return out;
-  // Name the first character that does not fit.
-  for (std::size_t i = 0; i < utf8.size();) {
+// The byte offset of a field (a view into the line) within the line.
+std::size_t OffsetOf(std::string_view field, const Place& at) {
+  return static_cast<std::size_t>(field.data() - at.text.data());
+}
+
+// How a character is named in a message: itself when printable, else U+XXXX.
+std::string Shown(std::string_view utf8_char) {
+  const auto b = static_cast<unsigned char>(utf8_char.front());
+  if (b >= 0x20 && b != 0x7F) return "'" + std::string(utf8_char) + "'";
+  char code[8];
+  std::snprintf(code, sizeof code, "U+%04X", b);
+  return code;
+}
+
+// Refuses, at its column, the first malformed UTF-8, control character or character that
+// `page` cannot hold in a field.
+void CheckField(std::string_view field, CodePage page, std::string_view what, const Place& at) {
+  std::size_t bad = 0;
+  if (!IsValidUtf8(field, &bad)) Fail(at, OffsetOf(field, at) + bad, std::string(what) + " is not valid UTF-8");
+  for (std::size_t i = 0; i < field.size();) {
     std::size_t len = 1;
-    const auto b = static_cast<unsigned char>(utf8[i]);
+    const auto b = static_cast<unsigned char>(field[i]);
     if (b >= 0xF0) len = 4; else if (b >= 0xE0) len = 3; else if (b >= 0xC0) len = 2;
-    const std::string_view ch = utf8.substr(i, len);
+    const std::string_view ch = field.substr(i, len);
+    if (b < 0x20 || b == 0x7F) {
+      Fail(at, OffsetOf(field, at) + i, std::string(what) + " contains the control character " + Shown(ch));
+    }
     std::string one;
     if (!TryFromUtf8(ch, page, one)) {
-      Fail(file, line, std::string(what) + ": character '" + std::string(ch) + "' is not in Windows-" +
-                           std::to_string(static_cast<int>(page)));
+      Fail(at, OffsetOf(field, at) + i, std::string(what) + ": character " + Shown(ch) + " is not in Windows-" +
+                                            std::to_string(static_cast<int>(page)));
     }
     i += len;
   }
-  Fail(file, line, std::string(what) + " is not valid UTF-8");
 }
 
-std::string Unescape(std::string_view text, std::string_view file, std::size_t line) {
+// "\n" becomes CR LF and "\\" a backslash (UTF-8 in, UTF-8 out).
+std::string Unescape(std::string_view field, const Place& at) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\') {
+      out += field[i];
       continue;
     }
-    if (i + 1 < text.size() && text[i + 1] == 'n') {
+    if (i + 1 < field.size() && field[i + 1] == 'n') {
       out += "\r\n";
-    } else if (i + 1 < text.size() && text[i + 1] == '\\') {
+    } else if (i + 1 < field.size() && field[i + 1] == '\\') {
       out += '\\';
     } else {
-      Fail(file, line, "translation: a backslash must be followed by n or another backslash");
+      Fail(at, OffsetOf(field, at) + i, "translation: a backslash must be followed by n or another backslash");
     }
     ++i;
   }
@@ -79,8 +114,21 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   return fields;
 }
 
+// Refuses a file that is not plain UTF-8 text as a whole: a UTF-16 file or a byte-order
+// mark would otherwise turn up as strange characters or field counts in its first line.
+void CheckEncoding(std::string_view text, std::string_view file) {
+  const Place start{file, 1, text};
+  if (text.starts_with("\xEF\xBB\xBF")) Fail(start, 0, "the file begins with a byte-order mark; save it without one");
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+      (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
+    Fail(start, 0, "the file is UTF-16; save it as UTF-8");
+  }
+}
+
 std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sources& sources) {
+  CheckEncoding(text, half.file);
   std::vector<Entry> entries;
+  std::map<std::pair<std::string, std::string>, std::size_t> seen;  // (headword, translation) -> line
   std::size_t line_no = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -90,51 +138,71 @@ std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sourc
     start = end + 1;
     ++line_no;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
+    const Place at{half.file, line_no, line};
+    if (line.empty()) continue;
+    if (line.front() == '#') {
+      // A comment holds no tab: a line that does is an entry whose headword starts with '#'.
+      if (line.find('\t') != std::string_view::npos) {
+        Fail(at, 0, "a line beginning with '#' is a comment, but this one has tab-separated fields; "
+                    "headwords cannot begin with '#'");
+      }
+      continue;
+    }
 
     const auto fields = SplitTabs(line);
     const std::size_t max_fields = half.documents_allowed ? 3 : 2;
     if (fields.size() < 2 || fields.size() > max_fields) {
-      Fail(half.file, line_no, "expected " + std::string(half.documents_allowed ? "2 or 3" : "2") +
-                                   " tab-separated fields, found " + std::to_string(fields.size()));
+      Fail(at, fields.size() > max_fields ? OffsetOf(fields[max_fields], at) : line.size(),
+           "expected " + std::string(half.documents_allowed ? "2 or 3" : "2") + " tab-separated fields, found " +
+               std::to_string(fields.size()));
     }
     Entry e;
-    if (fields[0].empty()) Fail(half.file, line_no, "empty headword");
-    e.headword = Encode(fields[0], half.headword_page, "headword", half.file, line_no);
+    const std::string_view head = fields[0];
+    if (head.empty()) Fail(at, 0, "empty headword");
+    CheckField(head, half.headword_page, "headword", at);
+    e.headword = FromUtf8(head, half.headword_page);
     if (e.headword.size() > kMaxHeadwordBytes) {
-      Fail(half.file, line_no, "headword is " + std::to_string(e.headword.size()) + " characters long, at most " +
-                                   std::to_string(kMaxHeadwordBytes) + " are allowed");
+      Fail(at, 0, "headword is " + std::to_string(e.headword.size()) + " characters long, at most " +
+                      std::to_string(kMaxHeadwordBytes) + " are allowed");
     }
-    if (!half.spaces_allowed && e.headword.find(' ') != std::string::npos) {
-      Fail(half.file, line_no, "headword contains a space");
+    if (const std::size_t space = head.find(' '); !half.spaces_allowed && space != std::string_view::npos) {
+      Fail(at, space, "headword contains a space");
     }
-    if (e.headword.front() == ' ' || e.headword.back() == ' ' || e.headword.find("  ") != std::string::npos) {
-      Fail(half.file, line_no, "headword has a leading, trailing or double space");
+    if (head.front() == ' ') Fail(at, 0, "headword has a leading space");
+    if (head.back() == ' ') Fail(at, head.size() - 1, "headword has a trailing space");
+    if (const std::size_t twice = head.find("  "); twice != std::string_view::npos) {
+      Fail(at, twice, "headword has a double space");
     }
-    for (unsigned char c : e.headword) {
-      if (c < 0x20) Fail(half.file, line_no, "headword contains a control character");
+
+    const std::string_view translation = fields[1];
+    CheckField(translation, half.translation_page, "translation", at);
+    e.translation = FromUtf8(Unescape(translation, at), half.translation_page);
+    if (e.translation.find_first_not_of(" \r\n") == std::string::npos) {
+      Fail(at, OffsetOf(translation, at),
+           translation.empty() ? "empty translation" : "translation is only spaces and line breaks");
     }
-    e.translation = Encode(Unescape(fields[1], half.file, line_no), half.translation_page, "translation", half.file,
-                           line_no);
-    if (e.translation.empty()) Fail(half.file, line_no, "empty translation");
+    const auto [first, added] = seen.emplace(std::pair(e.headword, e.translation), line_no);
+    if (!added) {
+      Fail(at, 0, "the same headword and translation as line " + std::to_string(first->second));
+    }
+
     if (fields.size() == 3 && !fields[2].empty()) {
       const std::string name(fields[2]);
-      if (!sources.read_document) Fail(half.file, line_no, "no documents can be read");
+      const std::size_t column = OffsetOf(fields[2], at);
+      if (!sources.read_document) Fail(at, column, "no documents can be read");
       std::string doc;
       try {
         doc = sources.read_document(name);
       } catch (const SourceError& err) {
-        Fail(half.file, line_no, "document " + name + ": " + err.what());
+        Fail(at, column, "document " + name + ": " + err.what());
       }
       while (!doc.empty() && (doc.back() == '\n' || doc.back() == '\r' || doc.back() == ' ')) doc.pop_back();
-      if (const std::string why = CheckDocument(doc); !why.empty()) {
-        Fail(half.file, line_no, "document " + name + ": " + why);
-      }
+      if (const std::string why = CheckDocument(doc); !why.empty()) Fail(at, column, "document " + name + ": " + why);
       e.document = doc + "\r\n";
     }
     entries.push_back(std::move(e));
   }
-  if (entries.empty()) Fail(half.file, line_no, "no entries");
+  if (entries.empty()) Fail(Place{half.file, line_no, {}}, 0, "no entries");
   std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
     return dict::WordSortCompare(a.headword, b.headword, half.headword_page) < 0;
   });
@@ -176,6 +244,8 @@ std::string CheckDocument(std::string_view rtf) {
     }
   }
   if (depth != 0) return "its braces do not balance";
+  const std::u32string shown = rtf::Document::Parse(rtf).PlainText();
+  if (shown.find_first_not_of(U" \t\n\v") == std::u32string::npos) return "shows no text";
   return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the reviewed dictionary sources into the seven DATS resources.
 //
-// Source format (UTF-8, one entry a line; "#" starts a comment line, blank lines are skipped):
+// Source format (UTF-8 without a byte-order mark, one entry a line; "#" starts a comment
+// line, which holds no tab; blank lines are skipped):
 //   turkish.tsv    headword TAB translation [TAB document]
 //   bulgarian.tsv  headword TAB translation
 // In a translation "\n" stands for a line break (CR LF in the resource) and "\\" for a
@@ -15,7 +16,8 @@
 
 namespace tarvelo::builder {
 
-// A source line the builder cannot take: "file:line: reason".
+// A source line the builder cannot take: "file:line:column: reason" (the column counts
+// characters from 1).
 class SourceError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -39,7 +41,7 @@ inline constexpr std::size_t kMaxHeadwordBytes = 30;
 Resources Build(const Sources& sources);
 
 // Checks one additional-information document; returns an empty string when it is one
-// balanced {\rtf1 ... } group of 7-bit text, else the reason.
+// balanced {\rtf1 ... } group of 7-bit text that shows some text, else the reason.
 std::string CheckDocument(std::string_view rtf);
 
 }  // namespace tarvelo::builder

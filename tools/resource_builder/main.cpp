@@ -1,7 +1,7 @@
 // tarvelo-resource-builder SOURCE_DIR OUT_DIR
 // Reads turkish.tsv, bulgarian.tsv and info/*.rtf from SOURCE_DIR and writes DAT1 ... DAT7
 // into OUT_DIR (a file is rewritten only when its bytes change). Exit 1 with
-// "file:line: reason" for a source line it cannot take.
+// "file:line:column: reason" for a source line it cannot take.
 
 #include <cstdio>
 #include <filesystem>
