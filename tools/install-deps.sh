@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libqt6svg6 qt6-svg-dev
-  libasound2-dev libx11-dev
+  libasound2-dev libx11-dev libxcb1-dev libxcb-xfixes0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-xkb-utils trayer
   python3
