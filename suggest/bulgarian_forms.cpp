@@ -11,19 +11,23 @@ using conjugator::operator""_bg;
 
 namespace {
 
-// An ending taken off and the one put back in its place.
+// An ending taken off and the one put back in its place. A word carries at most one ending
+// of each layer, the article outside the plural or the gender: книгата, градовете,
+// хубавата; a verb ending stands alone.
+enum Layer { Verb, Stem, Article };
 struct Rule {
   std::string_view ending;
   std::string_view replacement;
   std::string_view label;
+  Layer layer = Stem;
 };
 
 const std::array kRules = {
     // The definite article.
-    Rule{"ът"_bg, ""_bg, "definite"}, Rule{"ят"_bg, ""_bg, "definite"}, Rule{"ят"_bg, "й"_bg, "definite"},
-    Rule{"а"_bg, ""_bg, "definite"}, Rule{"я"_bg, ""_bg, "definite"}, Rule{"я"_bg, "й"_bg, "definite"},
-    Rule{"та"_bg, ""_bg, "definite"}, Rule{"то"_bg, ""_bg, "definite"}, Rule{"те"_bg, ""_bg, "definite"},
-    Rule{"ият"_bg, ""_bg, "definite"}, Rule{"ия"_bg, ""_bg, "definite"},
+    Rule{"ът"_bg, ""_bg, "definite", Article}, Rule{"ят"_bg, ""_bg, "definite", Article}, Rule{"ят"_bg, "й"_bg, "definite", Article},
+    Rule{"а"_bg, ""_bg, "definite", Article}, Rule{"я"_bg, ""_bg, "definite", Article}, Rule{"я"_bg, "й"_bg, "definite", Article},
+    Rule{"та"_bg, ""_bg, "definite", Article}, Rule{"то"_bg, ""_bg, "definite", Article}, Rule{"те"_bg, ""_bg, "definite", Article},
+    Rule{"ият"_bg, ""_bg, "definite", Article}, Rule{"ия"_bg, ""_bg, "definite", Article},
     // Plurals.
     Rule{"ове"_bg, ""_bg, "plural"}, Rule{"еве"_bg, "й"_bg, "plural"}, Rule{"ьове"_bg, ""_bg, "plural"},
     Rule{"ища"_bg, ""_bg, "plural"}, Rule{"и"_bg, ""_bg, "plural"}, Rule{"и"_bg, "а"_bg, "plural"},
@@ -33,24 +37,24 @@ const std::array kRules = {
     // Adjectives.
     Rule{"а"_bg, ""_bg, "feminine"}, Rule{"я"_bg, ""_bg, "feminine"}, Rule{"о"_bg, ""_bg, "neuter"},
     // The present tense; the headword is the first person singular.
-    Rule{"еш"_bg, "а"_bg, "present, ти"_bg}, Rule{"е"_bg, "а"_bg, "present, той"_bg},
-    Rule{"ем"_bg, "а"_bg, "present, ние"_bg}, Rule{"ете"_bg, "а"_bg, "present, вие"_bg},
-    Rule{"ат"_bg, "а"_bg, "present, те"_bg},
-    Rule{"еш"_bg, "я"_bg, "present, ти"_bg}, Rule{"е"_bg, "я"_bg, "present, той"_bg},
-    Rule{"ем"_bg, "я"_bg, "present, ние"_bg}, Rule{"ете"_bg, "я"_bg, "present, вие"_bg},
-    Rule{"ят"_bg, "я"_bg, "present, те"_bg},
-    Rule{"иш"_bg, "я"_bg, "present, ти"_bg}, Rule{"и"_bg, "я"_bg, "present, той"_bg},
-    Rule{"им"_bg, "я"_bg, "present, ние"_bg}, Rule{"ите"_bg, "я"_bg, "present, вие"_bg},
-    Rule{"иш"_bg, "а"_bg, "present, ти"_bg}, Rule{"и"_bg, "а"_bg, "present, той"_bg},
-    Rule{"им"_bg, "а"_bg, "present, ние"_bg}, Rule{"ите"_bg, "а"_bg, "present, вие"_bg},
-    Rule{"аш"_bg, "ам"_bg, "present, ти"_bg}, Rule{"а"_bg, "ам"_bg, "present, той"_bg},
-    Rule{"аме"_bg, "ам"_bg, "present, ние"_bg}, Rule{"ате"_bg, "ам"_bg, "present, вие"_bg},
-    Rule{"ат"_bg, "ам"_bg, "present, те"_bg},
-    Rule{"яш"_bg, "ям"_bg, "present, ти"_bg}, Rule{"я"_bg, "ям"_bg, "present, той"_bg},
-    Rule{"яме"_bg, "ям"_bg, "present, ние"_bg}, Rule{"яте"_bg, "ям"_bg, "present, вие"_bg},
-    Rule{"ят"_bg, "ям"_bg, "present, те"_bg},
-    Rule{"ах"_bg, "ам"_bg, "past, аз"_bg}, Rule{"ахме"_bg, "ам"_bg, "past, ние"_bg},
-    Rule{"аха"_bg, "ам"_bg, "past, те"_bg},
+    Rule{"еш"_bg, "а"_bg, "present, ти"_bg, Verb}, Rule{"е"_bg, "а"_bg, "present, той"_bg, Verb},
+    Rule{"ем"_bg, "а"_bg, "present, ние"_bg, Verb}, Rule{"ете"_bg, "а"_bg, "present, вие"_bg, Verb},
+    Rule{"ат"_bg, "а"_bg, "present, те"_bg, Verb},
+    Rule{"еш"_bg, "я"_bg, "present, ти"_bg, Verb}, Rule{"е"_bg, "я"_bg, "present, той"_bg, Verb},
+    Rule{"ем"_bg, "я"_bg, "present, ние"_bg, Verb}, Rule{"ете"_bg, "я"_bg, "present, вие"_bg, Verb},
+    Rule{"ят"_bg, "я"_bg, "present, те"_bg, Verb},
+    Rule{"иш"_bg, "я"_bg, "present, ти"_bg, Verb}, Rule{"и"_bg, "я"_bg, "present, той"_bg, Verb},
+    Rule{"им"_bg, "я"_bg, "present, ние"_bg, Verb}, Rule{"ите"_bg, "я"_bg, "present, вие"_bg, Verb},
+    Rule{"иш"_bg, "а"_bg, "present, ти"_bg, Verb}, Rule{"и"_bg, "а"_bg, "present, той"_bg, Verb},
+    Rule{"им"_bg, "а"_bg, "present, ние"_bg, Verb}, Rule{"ите"_bg, "а"_bg, "present, вие"_bg, Verb},
+    Rule{"аш"_bg, "ам"_bg, "present, ти"_bg, Verb}, Rule{"а"_bg, "ам"_bg, "present, той"_bg, Verb},
+    Rule{"аме"_bg, "ам"_bg, "present, ние"_bg, Verb}, Rule{"ате"_bg, "ам"_bg, "present, вие"_bg, Verb},
+    Rule{"ат"_bg, "ам"_bg, "present, те"_bg, Verb},
+    Rule{"яш"_bg, "ям"_bg, "present, ти"_bg, Verb}, Rule{"я"_bg, "ям"_bg, "present, той"_bg, Verb},
+    Rule{"яме"_bg, "ям"_bg, "present, ние"_bg, Verb}, Rule{"яте"_bg, "ям"_bg, "present, вие"_bg, Verb},
+    Rule{"ят"_bg, "ям"_bg, "present, те"_bg, Verb},
+    Rule{"ах"_bg, "ам"_bg, "past, аз"_bg, Verb}, Rule{"ахме"_bg, "ам"_bg, "past, ние"_bg, Verb},
+    Rule{"аха"_bg, "ам"_bg, "past, те"_bg, Verb},
 };
 
 // Plurals that no ending rule gives back.
@@ -98,18 +102,22 @@ std::vector<std::string> Alternations(std::string_view stem) {
 
 }  // namespace
 
-BulgarianForms::BulgarianForms(const std::vector<std::string>& folded_headwords) {
+BulgarianForms::BulgarianForms(const std::vector<std::string>& folded_headwords, std::vector<bool> verbs)
+    : verbs_(std::move(verbs)) {
+  verbs_.resize(folded_headwords.size(), false);
   for (std::uint32_t i = 0; i < folded_headwords.size(); ++i) headwords_[folded_headwords[i]].push_back(i);
 }
 
 void BulgarianForms::Check(std::string_view candidate, std::string_view word, const std::string& analysis,
-                           int weight, std::vector<FormReading>& out) const {
+                           int weight, bool verb, std::vector<FormReading>& out) const {
   const std::vector<std::string> spellings = Alternations(candidate);
   for (std::size_t k = 0; k < spellings.size(); ++k) {
     if (spellings[k] == word) continue;
     auto it = headwords_.find(spellings[k]);
     if (it == headwords_.end()) continue;
-    for (std::uint32_t h : it->second) out.push_back({h, analysis, weight + (k > 0 ? 1 : 0), true});
+    for (std::uint32_t h : it->second) {
+      if (verbs_[h] == verb) out.push_back({h, analysis, weight + (k > 0 ? 1 : 0), true});
+    }
   }
 }
 
@@ -119,24 +127,27 @@ std::vector<FormReading> BulgarianForms::Read(std::string_view word) const {
   struct Step {
     std::string stem;
     std::string analysis;
-    int steps;
+    Layer layer;  // of the ending taken off last
   };
-  std::vector<Step> frontier{{std::string(word), "", 0}};
+  std::vector<Step> frontier{{std::string(word), "", static_cast<Layer>(Article + 1)}};
   for (int depth = 1; depth <= 2; ++depth) {
     std::vector<Step> next;
     for (const Step& s : frontier) {
-      auto extend = [&](std::string stem, std::string_view label) {
+      if (s.layer == Verb || s.layer == Stem) continue;  // nothing lies inside these
+      auto extend = [&](std::string stem, std::string_view label, Layer layer) {
+        if (depth > 1 && layer == Verb) return;
         std::string analysis(label);
         if (!s.analysis.empty()) analysis += ", " + s.analysis;  // the inner ending first
-        Check(stem, word, analysis, 2 * depth, readings);
-        next.push_back({std::move(stem), std::move(analysis), depth});
+        Check(stem, word, analysis, 2 * depth, layer == Verb, readings);
+        next.push_back({std::move(stem), std::move(analysis), layer});
       };
       for (const Irregular& irr : kIrregularPlurals) {
-        if (s.stem == irr.plural) extend(std::string(irr.singular), "plural");
+        if (s.stem == irr.plural) extend(std::string(irr.singular), "plural", Stem);
       }
       for (const Rule& r : kRules) {
         if (!s.stem.ends_with(r.ending) || s.stem.size() < r.ending.size() + 2) continue;
-        extend(s.stem.substr(0, s.stem.size() - r.ending.size()) + std::string(r.replacement), r.label);
+        if (r.layer >= s.layer) continue;
+        extend(s.stem.substr(0, s.stem.size() - r.ending.size()) + std::string(r.replacement), r.label, r.layer);
       }
     }
     frontier = std::move(next);

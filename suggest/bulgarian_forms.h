@@ -20,16 +20,18 @@ namespace tarvelo::suggest {
 
 class BulgarianForms {
  public:
-  // The folded headwords of the Bulgarian list, in list order.
-  explicit BulgarianForms(const std::vector<std::string>& folded_headwords);
+  // The folded headwords of the Bulgarian list, in list order, and which of them are verbs
+  // (only a verb is read through a verb ending, only a noun or adjective through the others).
+  BulgarianForms(const std::vector<std::string>& folded_headwords, std::vector<bool> verbs);
 
   // Every reading of a folded word as an inflected form, at most one per headword (its
   // likeliest). A word that is itself a headword is not read as a form of that headword.
   std::vector<FormReading> Read(std::string_view folded) const;
 
  private:
-  void Check(std::string_view candidate, std::string_view word, const std::string& analysis, int weight,
+  void Check(std::string_view candidate, std::string_view word, const std::string& analysis, int weight, bool verb,
              std::vector<FormReading>& out) const;
+  std::vector<bool> verbs_;
   std::unordered_map<std::string, std::vector<std::uint32_t>> headwords_;
 };
 

@@ -175,8 +175,19 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
     if (it == list->by_folded.end()) return;
     for (std::uint32_t h : it->second) list->rank[h] = std::min(list->rank[h], rank);
   });
-  if (list->turkish) list->turkish_forms.emplace(list->folded);
-  else list->bulgarian_forms.emplace(list->folded);
+  if (list->turkish) {
+    list->turkish_forms.emplace(list->folded);
+  } else {
+    // A Bulgarian verb is translated by a Turkish infinitive.
+    std::vector<bool> verbs(headwords.size(), false);
+    for (std::uint32_t i = 0; i < headwords.size(); ++i) {
+      for (const std::string& sense : Senses(store.ReadBulgarianEntry(i))) {
+        const std::string_view first = sense.substr(0, sense.find(' '));
+        if (first.ends_with("mak") || first.ends_with("mek")) verbs[i] = true;
+      }
+    }
+    list->bulgarian_forms.emplace(list->folded, std::move(verbs));
+  }
   return list;
 }
 

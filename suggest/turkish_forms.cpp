@@ -75,9 +75,11 @@ constexpr std::array<CopulaTense, 4> kCopulas = {{
 
 bool EndsInVowel(std::string_view text) { return !text.empty() && IsTurkishVowel(text.back()); }
 
-// The ending written after `text`.
+// The ending written after `text`; a buffer "y" between a final vowel and an ending that
+// begins with a vowel (evde-y-im).
 std::string Spell(std::string_view text, std::string_view pattern) {
   std::string p(pattern);
+  if (!p.empty() && (p[0] == '4' || p[0] == '2') && EndsInVowel(text)) p.insert(0, "y");
   for (char& c : p) {
     if (c == 'D') c = conjugator::PastConsonant(text)[0];
   }
@@ -132,6 +134,16 @@ std::vector<std::string> VerbStems(std::string_view infinitive) {
   if (conjugator::StemBeforeBuffer(stem) != stem) out.emplace_back(conjugator::StemBeforeBuffer(stem));
   if (stem.size() >= 3 && IsTurkishVowel(stem.back())) out.emplace_back(stem.substr(0, stem.size() - 1));
   return out;
+}
+
+// The words a sheet line stands for: a bracketed part may be left out or written
+// ("gelin[iz]" is "gelin" and "geliniz").
+std::vector<std::string> Spellings(const std::string& form) {
+  const std::size_t open = form.find('[');
+  const std::size_t close = open == std::string::npos ? open : form.find(']', open);
+  if (close == std::string::npos) return {form};
+  const std::string before = form.substr(0, open), after = form.substr(close + 1);
+  return {before + after, before + form.substr(open + 1, close - open - 1) + after};
 }
 
 bool IsInfinitive(std::string_view word) {
@@ -230,10 +242,17 @@ class NounWalk {
     }
   }
 
+  // "ki" makes a noun of its own (evdeki, evdekiler, evdekini).
   void Relative(const std::string& text) {
     const std::string t = text + Spell(text, kRelative);
     labels_.push_back(kRelative.label);
-    if (Follow(t)) Copula(t);
+    if (Follow(t)) {
+      Case(t, true);
+      const std::string plural = t + Spell(t, kPlural);
+      labels_.push_back(kPlural.label);
+      if (Follow(plural)) Case(plural, false);
+      labels_.pop_back();
+    }
     labels_.pop_back();
   }
 
@@ -298,13 +317,14 @@ void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::st
       const conjugator::TenseForms forms = spell(infinitive, options);
       if (forms.refused) continue;
       for (std::size_t p = 0; p < forms.lines.size(); ++p) {
-        const std::string form = conjugator::FormOf(forms.lines[p]);
-        if (form.size() != skeleton.size() || TurkishSkeleton(form) != skeleton) continue;
-        if (form == folded) {
-          out.push_back({verb, VerbAnalysis(tense, options, p), 2, true});
-          return;
+        for (const std::string& form : Spellings(conjugator::FormOf(forms.lines[p]))) {
+          if (form.size() != skeleton.size() || TurkishSkeleton(form) != skeleton) continue;
+          if (form == folded) {
+            out.push_back({verb, VerbAnalysis(tense, options, p), 2, true});
+            return;
+          }
+          if (!loose) loose = FormReading{verb, VerbAnalysis(tense, options, p), 2, false};
         }
-        if (!loose) loose = FormReading{verb, VerbAnalysis(tense, options, p), 2, false};
       }
     }
   }
