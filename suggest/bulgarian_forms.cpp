@@ -134,20 +134,23 @@ std::vector<FormReading> BulgarianForms::Read(std::string_view word) const {
     std::vector<Step> next;
     for (const Step& s : frontier) {
       if (s.layer == Verb || s.layer == Stem) continue;  // nothing lies inside these
-      auto extend = [&](std::string stem, std::string_view label, Layer layer) {
+      auto extend = [&](std::string stem, std::string_view label, Layer layer, std::size_t ending) {
         if (depth > 1 && layer == Verb) return;
         std::string analysis(label);
         if (!s.analysis.empty()) analysis += ", " + s.analysis;  // the inner ending first
-        Check(stem, word, analysis, 2 * depth, layer == Verb, readings);
+        // Among readings of equal depth the longer ending is the likelier (момчета: the
+        // plural -ета rather than the article -та).
+        Check(stem, word, analysis, 2 * depth * 16 - static_cast<int>(std::min<std::size_t>(ending, 15)),
+              layer == Verb, readings);
         next.push_back({std::move(stem), std::move(analysis), layer});
       };
       for (const Irregular& irr : kIrregularPlurals) {
-        if (s.stem == irr.plural) extend(std::string(irr.singular), "plural", Stem);
+        if (s.stem == irr.plural) extend(std::string(irr.singular), "plural", Stem, 0);
       }
       for (const Rule& r : kRules) {
         if (!s.stem.ends_with(r.ending) || s.stem.size() < r.ending.size() + 2) continue;
         if (r.layer >= s.layer) continue;
-        extend(s.stem.substr(0, s.stem.size() - r.ending.size()) + std::string(r.replacement), r.label, r.layer);
+        extend(s.stem.substr(0, s.stem.size() - r.ending.size()) + std::string(r.replacement), r.label, r.layer, r.ending.size());
       }
     }
     frontier = std::move(next);

@@ -232,17 +232,17 @@ void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::ve
     return std::tie(a.tier, a.weight, a.rank) < std::tie(b.tier, b.weight, b.rank);
   });
   if (meant.size() > 3) meant.resize(3);
-  int order = 0;
   auto add = [&](std::uint32_t i, int tier, int weight) {
     out.push_back({i, Kind::OtherLanguage, tier, weight, own.rank[i], {}});
   };
-  // Their translations that are headwords of this list, in the order the entries give them.
-  for (const Candidate& m : meant) {
-    const std::string_view translation = other.turkish ? store_.ReadTurkishEntry(m.index).translation
-                                                       : store_.ReadBulgarianEntry(m.index);
+  // Their translations that are headwords of this list; among the translations of one
+  // headword the more common word first (куче: köpek before it).
+  for (std::size_t m = 0; m < meant.size(); ++m) {
+    const std::string_view translation = other.turkish ? store_.ReadTurkishEntry(meant[m].index).translation
+                                                       : store_.ReadBulgarianEntry(meant[m].index);
     for (const std::string& sense : Senses(translation)) {
       if (auto it = own.by_folded.find(own.Fold(sense)); it != own.by_folded.end()) {
-        for (std::uint32_t i : it->second) add(i, 10, order++);
+        for (std::uint32_t i : it->second) add(i, 10, static_cast<int>(m));
       }
     }
   }
