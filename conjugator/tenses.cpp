@@ -17,4 +17,19 @@ TenseGenerator GeneratorOf(Tense tense) {
   return nullptr;
 }
 
+TenseSpeller SpellerOf(Tense tense) {
+  switch (tense) {
+    case Tense::Present: return SpellPresent;
+    case Tense::Aorist: return SpellAorist;
+    case Tense::DefinitePast: return SpellDefinitePast;
+    case Tense::ReportedPast: return SpellReportedPast;
+    case Tense::Future: return SpellFuture;
+    case Tense::Conditional: return SpellConditional;
+    case Tense::Optative: return SpellOptative;
+    case Tense::Imperative: return SpellImperative;
+    case Tense::Necessitative: return SpellNecessitative;
+  }
+  return nullptr;
+}
+
 }  // namespace tarvelo::conjugator

@@ -58,4 +58,8 @@ std::span<const std::string_view> AoristExceptionVerbs();
 // The generator of a tense (each of the nine has one).
 TenseGenerator GeneratorOf(Tense tense);
 
+// The forms of a tense without a sheet, SpellX of the tense (each of the nine has one).
+using TenseSpeller = TenseForms (*)(std::string_view infinitive, const ConjugationOptions& options);
+TenseSpeller SpellerOf(Tense tense);
+
 }  // namespace tarvelo::conjugator

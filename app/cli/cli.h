@@ -36,6 +36,9 @@ int RunRtf(const Args& args);
 // The text of an RTF document as UTF-8 lines, one per paragraph.
 std::string DocumentText(std::string_view rtf);
 
+// Suggestions for a text that is not exactly a headword (suggest_commands.cpp).
+int RunSuggest(const Args& args);
+
 // The verb conjugator (conjugator_commands.cpp): the sheet of one tense as text or RTF.
 int RunConjugate(const Args& args);
 

@@ -20,6 +20,8 @@ constexpr Command kCommands[] = {
     {"conjugate", RunConjugate, "conjugate VERB [--tense T] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
                                 "                      the conjugation sheet of a Turkish infinitive (T: present past reported aorist\n"
                                 "                      future conditional optative imperative necessitative)"},
+    {"suggest", RunSuggest, "suggest tr|bg TEXT  up to 10 headwords TEXT may mean, best first: headword, how it was found\n"
+                            "                      (exact case letters form typo \"other language\") and for a form its analysis"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
     {"rtf", RunRtf, "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
     {"stats", RunStats, "stats               the number of headwords and documents"},

@@ -407,26 +407,12 @@ TEST(AllCombinations, EveryVerbShape) {
       "almak", "görmek", "etmek", "gitmek", "tatmak", "gütmek", "yardım etmek", "kaybetmek", "sabretmek",
       "öğretmek", "yetmek", "bekletmek", "konuşmak", "düşünmek", "bilmek", "yenmek", "ıslatmak",
   };
-  using Spell = TenseForms (*)(std::string_view, const ConjugationOptions&);
-  auto spell_of = [](Tense t) -> Spell {
-    switch (t) {
-      case Tense::Present: return SpellPresent;
-      case Tense::DefinitePast: return SpellDefinitePast;
-      case Tense::ReportedPast: return SpellReportedPast;
-      case Tense::Aorist: return SpellAorist;
-      case Tense::Future: return SpellFuture;
-      case Tense::Conditional: return SpellConditional;
-      case Tense::Optative: return SpellOptative;
-      case Tense::Imperative: return SpellImperative;
-      case Tense::Necessitative: return SpellNecessitative;
-    }
-    return nullptr;
-  };
   int sheets = 0;
   for (const char* verb_utf8 : verbs) {
     const std::string verb = Tr(verb_utf8);
     for (Tense tense : kAllTenses) {
       ASSERT_NE(GeneratorOf(tense), nullptr);
+      ASSERT_NE(SpellerOf(tense), nullptr);
       for (const ConjugationOptions& o : AllOptionCombinations()) {
         SCOPED_TRACE(std::string(verb_utf8) + " " + std::string(TenseName(tense)) + " " + std::to_string(o.Negative) +
                      std::to_string(o.Question) + std::to_string(o.Ability) + std::to_string(o.Compound));
@@ -442,7 +428,7 @@ TEST(AllCombinations, EveryVerbShape) {
         for (std::u32string_view token : {U"_STEM_", U"_ZAM_", U"_MOD_", U"_MU_", U"_MO_", U"_PER", U"_PE"}) {
           ASSERT_EQ(shown.find(token), std::u32string::npos);
         }
-        const TenseForms spelled = spell_of(tense)(verb, o);
+        const TenseForms spelled = SpellerOf(tense)(verb, o);
         const auto read = SheetForms(sheet.document);
         for (std::size_t n = 0; n < 6; ++n) {
           const bool empty_line = tense == Tense::Imperative && (n == 0 || (o.Question && n != 2 && n != 5));

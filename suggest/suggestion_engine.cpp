@@ -1,0 +1,303 @@
+#include "suggest/suggestion_engine.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/codepage.h"
+#include "suggest/bulgarian_forms.h"
+#include "suggest/edit_distance.h"
+#include "suggest/frequency.h"
+#include "suggest/letters.h"
+#include "suggest/turkish_forms.h"
+
+namespace tarvelo::suggest {
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Exact: return "exact";
+    case Kind::Case: return "case";
+    case Kind::Letters: return "letters";
+    case Kind::Form: return "form";
+    case Kind::Typo: return "typo";
+    case Kind::OtherLanguage: return "other language";
+  }
+  return "";
+}
+
+namespace {
+
+constexpr std::uint32_t kUnranked = std::numeric_limits<std::uint32_t>::max();
+
+// How far apart a typo and its headword may be, by the length of the typed word: short
+// words have too many neighbours one letter away to guess from.
+int TypoLimit(std::size_t length) {
+  if (length < 3) return 0;
+  if (length < 6) return 1;
+  return 2;
+}
+
+// Where a word stands in a translation: 0 the whole first sense, 1 a whole sense, 2 the
+// first word of a sense, 3 elsewhere. The lower, the likelier it is what the entry means.
+using Place = std::uint8_t;
+
+struct Occurrence {
+  std::uint32_t headword;
+  Place place;
+};
+
+// The senses of a translation ("1. [същ.] хляб\n2. [гл.] сея" → "хляб", "сея"): split at line
+// breaks, commas and semicolons, numbering and bracketed labels dropped, spaces trimmed.
+std::vector<std::string> Senses(std::string_view translation) {
+  std::vector<std::string> out;
+  std::string current;
+  int brackets = 0;
+  auto flush = [&] {
+    std::size_t b = 0, e = current.size();
+    while (b < e && (current[b] == ' ' || current[b] == '.' || (current[b] >= '0' && current[b] <= '9'))) ++b;
+    while (e > b && (current[e - 1] == ' ' || current[e - 1] == '.')) --e;
+    if (e > b) out.push_back(current.substr(b, e - b));
+    current.clear();
+  };
+  for (char c : translation) {
+    if (c == '[' || c == '(') ++brackets;
+    else if ((c == ']' || c == ')') && brackets > 0) --brackets;
+    else if (brackets > 0) continue;
+    else if (c == '\r' || c == '\n' || c == ',' || c == ';') flush();
+    else current += c;
+  }
+  flush();
+  return out;
+}
+
+std::vector<std::string_view> Words(std::string_view sense) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < sense.size()) {
+    while (i < sense.size() && !IsWordLetter(static_cast<unsigned char>(sense[i]))) ++i;
+    const std::size_t b = i;
+    while (i < sense.size() && IsWordLetter(static_cast<unsigned char>(sense[i]))) ++i;
+    if (i > b) out.push_back(sense.substr(b, i - b));
+  }
+  return out;
+}
+
+}  // namespace
+
+// One headword list and its indexes.
+struct SuggestionEngine::List {
+  Direction direction;
+  bool turkish;
+  std::vector<std::string> folded;    // the headwords folded
+  std::vector<std::string> skeleton;  // Turkish: folded without marks; Bulgarian: folded
+  std::unordered_map<std::string, std::vector<std::uint32_t>> by_folded, by_skeleton;
+  std::vector<std::uint32_t> rank;  // place in the frequency list, kUnranked when absent
+  // Words of the translations (in the other language, as `Key` of that language makes
+  // them) and the headwords whose translation holds them.
+  std::unordered_map<std::string, std::vector<Occurrence>> translated_by;
+  std::optional<TurkishForms> turkish_forms;
+  std::optional<BulgarianForms> bulgarian_forms;
+
+  std::string Fold(std::string_view text) const { return turkish ? FoldTurkish(text) : FoldCyrillic(text); }
+  std::string Skeleton(std::string_view folded_text) const {
+    return turkish ? TurkishSkeleton(folded_text) : std::string(folded_text);
+  }
+  std::vector<FormReading> Forms(std::string_view folded_text) const {
+    return turkish ? turkish_forms->Read(folded_text) : bulgarian_forms->Read(folded_text);
+  }
+};
+
+struct SuggestionEngine::Candidate {
+  std::uint32_t index;
+  Kind kind;
+  int tier;    // the order of the ways of finding: exact, case, letters, form, ...
+  int weight;  // within a tier, lower first
+  std::uint32_t rank;
+  std::string analysis;
+};
+
+SuggestionEngine::SuggestionEngine(const DictionaryStore& store, std::string_view turkish_frequencies,
+                                   std::string_view bulgarian_frequencies)
+    : store_(store) {
+  turkish_ = BuildList(store, Direction::TurkishToBulgarian, turkish_frequencies);
+  bulgarian_ = BuildList(store, Direction::BulgarianToTurkish, bulgarian_frequencies);
+  // The words of each list's translations belong to the other list's language.
+  auto index_translations = [&](List& list, const List& other) {
+    for (std::uint32_t i = 0; i < list.folded.size(); ++i) {
+      const std::string_view translation = list.turkish ? store.ReadTurkishEntry(i).translation
+                                                        : store.ReadBulgarianEntry(i);
+      const std::vector<std::string> senses = Senses(translation);
+      for (std::size_t s = 0; s < senses.size(); ++s) {
+        const std::vector<std::string_view> words = Words(senses[s]);
+        for (std::size_t w = 0; w < words.size(); ++w) {
+          const Place place = words.size() == 1 ? (s == 0 ? 0 : 1) : (w == 0 ? 2 : 3);
+          auto& occurrences = list.translated_by[other.Skeleton(other.Fold(words[w]))];
+          if (!occurrences.empty() && occurrences.back().headword == i) {
+            occurrences.back().place = std::min(occurrences.back().place, place);
+          } else {
+            occurrences.push_back({i, place});
+          }
+        }
+      }
+    }
+  };
+  index_translations(*turkish_, *bulgarian_);
+  index_translations(*bulgarian_, *turkish_);
+}
+
+SuggestionEngine::SuggestionEngine(const DictionaryStore& store, const ResourceSet& resources)
+    : SuggestionEngine(store, resources.Find("FREQ", "TR").value_or(std::string_view()),
+                       resources.Find("FREQ", "BG").value_or(std::string_view())) {}
+
+SuggestionEngine::~SuggestionEngine() = default;
+
+std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const DictionaryStore& store, Direction d,
+                                                                    std::string_view frequencies) {
+  auto list = std::make_unique<SuggestionEngine::List>();
+  list->direction = d;
+  list->turkish = d == Direction::TurkishToBulgarian;
+  const auto& headwords = store.Headwords(d);
+  list->folded.reserve(headwords.size());
+  for (std::uint32_t i = 0; i < headwords.size(); ++i) {
+    list->folded.push_back(list->Fold(headwords[i]));
+    list->skeleton.push_back(list->Skeleton(list->folded.back()));
+    list->by_folded[list->folded.back()].push_back(i);
+    list->by_skeleton[list->skeleton.back()].push_back(i);
+  }
+  list->rank.assign(headwords.size(), kUnranked);
+  const CodePage page = list->turkish ? CodePage::Windows1254 : CodePage::Windows1251;
+  ForEachRankedForm(frequencies, [&](std::string_view form, std::uint32_t rank) {
+    std::string bytes;
+    if (!TryFromUtf8(form, page, bytes)) return;
+    auto it = list->by_folded.find(list->Fold(bytes));
+    if (it == list->by_folded.end()) return;
+    for (std::uint32_t h : it->second) list->rank[h] = std::min(list->rank[h], rank);
+  });
+  if (list->turkish) {
+    list->turkish_forms.emplace(list->folded);
+  } else {
+    // A Bulgarian verb is translated by a Turkish infinitive.
+    std::vector<bool> verbs(headwords.size(), false);
+    for (std::uint32_t i = 0; i < headwords.size(); ++i) {
+      for (const std::string& sense : Senses(store.ReadBulgarianEntry(i))) {
+        const std::string_view first = sense.substr(0, sense.find(' '));
+        if (first.ends_with("mak") || first.ends_with("mek")) verbs[i] = true;
+      }
+    }
+    list->bulgarian_forms.emplace(list->folded, std::move(verbs));
+  }
+  return list;
+}
+
+void SuggestionEngine::SameLanguage(const List& list, std::string_view text, bool with_typos,
+                                    std::vector<Candidate>& out) const {
+  const auto& headwords = store_.Headwords(list.direction);
+  const std::string folded = list.Fold(text);
+  const std::string skeleton = list.Skeleton(folded);
+  auto add = [&](std::uint32_t i, Kind kind, int tier, int weight, std::string analysis = {}) {
+    out.push_back({i, kind, tier, weight, list.rank[i], std::move(analysis)});
+  };
+  if (auto it = list.by_folded.find(folded); it != list.by_folded.end()) {
+    for (std::uint32_t i : it->second) {
+      if (headwords[i] == text) add(i, Kind::Exact, 0, 0);
+      else add(i, Kind::Case, 1, 0);
+    }
+  }
+  if (auto it = list.by_skeleton.find(skeleton); it != list.by_skeleton.end()) {
+    for (std::uint32_t i : it->second) {
+      if (list.folded[i] != folded) add(i, Kind::Letters, 2, 0);
+    }
+  }
+  for (FormReading& r : list.Forms(folded)) {
+    add(static_cast<std::uint32_t>(r.headword), Kind::Form, r.same_letters ? 3 : 4, r.weight, std::move(r.analysis));
+  }
+  const int limit = with_typos ? TypoLimit(skeleton.size()) : 0;
+  if (limit > 0) {
+    for (std::uint32_t i = 0; i < list.skeleton.size(); ++i) {
+      const int d = EditDistance(skeleton, list.skeleton[i], limit);
+      if (d >= 1 && d <= limit) add(i, Kind::Typo, 5, d);
+    }
+  }
+}
+
+void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::vector<Candidate>& out) const {
+  const List& own = d == Direction::TurkishToBulgarian ? *turkish_ : *bulgarian_;
+  const List& other = d == Direction::TurkishToBulgarian ? *bulgarian_ : *turkish_;
+  // The text read as a word of the other list: its headwords, best first.
+  std::vector<Candidate> meant;
+  SameLanguage(other, text, false, meant);
+  std::stable_sort(meant.begin(), meant.end(), [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.tier, a.weight, a.rank) < std::tie(b.tier, b.weight, b.rank);
+  });
+  if (meant.size() > 3) meant.resize(3);
+  auto add = [&](std::uint32_t i, int tier, int weight) {
+    out.push_back({i, Kind::OtherLanguage, tier, weight, own.rank[i], {}});
+  };
+  // Their translations that are headwords of this list; among the translations of one
+  // headword the more common word first (куче: köpek before it).
+  for (std::size_t m = 0; m < meant.size(); ++m) {
+    const std::string_view translation = other.turkish ? store_.ReadTurkishEntry(meant[m].index).translation
+                                                       : store_.ReadBulgarianEntry(meant[m].index);
+    for (const std::string& sense : Senses(translation)) {
+      if (auto it = own.by_folded.find(own.Fold(sense)); it != own.by_folded.end()) {
+        for (std::uint32_t i : it->second) add(i, 10, static_cast<int>(m));
+      }
+    }
+  }
+  // The headwords of this list whose translation holds the text or the headwords it meant.
+  std::vector<std::string> keys{other.Skeleton(other.Fold(text))};
+  for (const Candidate& m : meant) keys.push_back(other.skeleton[m.index]);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    auto it = own.translated_by.find(keys[k]);
+    if (it == own.translated_by.end()) continue;
+    for (const Occurrence& o : it->second) add(o.headword, 11, 4 * static_cast<int>(k) + o.place);
+  }
+}
+
+SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std::size_t limit) const {
+  SuggestResult result;
+  using Status = SuggestResult::Status;
+  if (!IsValidUtf8(utf8)) {
+    result.status = Status::InvalidUtf8;
+    return result;
+  }
+  const std::size_t characters = static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  if (characters > kMaxLength) {
+    result.status = Status::TooLong;
+    return result;
+  }
+  std::string bytes;
+  const Script script = ScriptOf(utf8, bytes);
+  if (script == Script::Neither) {
+    result.status = Status::ForeignLetters;
+    return result;
+  }
+  const std::string text = TrimWord(bytes);
+  if (text.empty()) {
+    result.status = Status::Empty;
+    return result;
+  }
+  const bool turkish_list = d == Direction::TurkishToBulgarian;
+  std::vector<Candidate> found;
+  if ((script == Script::Latin) == turkish_list) {
+    SameLanguage(turkish_list ? *turkish_ : *bulgarian_, text, true, found);
+  } else {
+    OtherLanguage(d, text, found);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.tier, a.weight, a.rank, a.index) < std::tie(b.tier, b.weight, b.rank, b.index);
+  });
+  std::vector<std::uint32_t> taken;
+  for (Candidate& c : found) {
+    if (result.suggestions.size() >= limit) break;
+    if (std::find(taken.begin(), taken.end(), c.index) != taken.end()) continue;
+    taken.push_back(c.index);
+    result.suggestions.push_back({c.index, c.kind, std::move(c.analysis)});
+  }
+  return result;
+}
+
+}  // namespace tarvelo::suggest
