@@ -62,19 +62,25 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for f in /usr/share/icons/hicolor/scalable/apps/"$icon".svg /usr/share/icons/hicolor/48x48/apps/"$icon".png; do
   [[ -s $f ]] || fail "icon $f missing"
 done
-man -w tarvelo >/dev/null 2>&1 || [[ -s /usr/share/man/man1/tarvelo.1.gz || -s /usr/share/man/man1/tarvelo.1 ]] ||
-  fail "no tarvelo(1) man page"
+for page in tarvelo tarvelo-cli; do
+  [[ -s /usr/share/man/man1/$page.1.gz ]] || fail "no $page(1) man page"
+done
 
 # The program starts under Xvfb and shows its window.
 cat > "$work/start.sh" <<'SCRIPT'
 /usr/bin/tarvelo > "$1/tarvelo.log" 2>&1 &
 pid=$!
 if timeout 30 xdotool search --sync --onlyvisible --name '^Tarvelo$' > "$1/window"; then status=0; else status=1; fi
+# With TARVELO_SHOTS naming a folder, a picture of the screen for a person to look at.
+if [ $status = 0 ] && [ -n "$2" ] && command -v import >/dev/null; then
+  sleep 1
+  import -window root "$2/installed.png"
+fi
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 exit $status
 SCRIPT
-if ! "${clean_env[@]}" xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/start.sh" "$work"; then
+if ! "${clean_env[@]}" xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/start.sh" "$work" "${TARVELO_SHOTS:-}"; then
   fail "tarvelo showed no window within 30 s; its output:"
   cat "$work/tarvelo.log" >&2 || true
 fi

@@ -16,7 +16,7 @@ usr="$root/usr"
 id=org.tarvelo.Tarvelo
 
 check "tarvelo-cli installed" '[[ -x $usr/bin/tarvelo-cli ]]'
-check "tarvelo-cli man page" '[[ -s $usr/share/man/man1/tarvelo-cli.1 ]]'
+check "tarvelo-cli man page" '[[ -s $usr/share/man/man1/tarvelo-cli.1.gz ]]'
 check "bash completion" '[[ -s $usr/share/bash-completion/completions/tarvelo-cli ]]'
 check "copyright names the data licence" 'grep -q "CC BY-SA 3.0" $usr/share/doc/tarvelo/copyright'
 check "copyright credits Wiktionary" 'grep -q "Wiktionary contributors" $usr/share/doc/tarvelo/copyright'
@@ -25,7 +25,7 @@ check "installed cli runs" '[[ $("$usr/bin/tarvelo-cli" lookup tr kitap | head -
 if [[ -e $build/app/tarvelo ]]; then
   desktop=$usr/share/applications/$id.desktop
   check "tarvelo installed" '[[ -x $usr/bin/tarvelo ]]'
-  check "tarvelo man page" '[[ -s $usr/share/man/man1/tarvelo.1 ]]'
+  check "tarvelo man page" '[[ -s $usr/share/man/man1/tarvelo.1.gz ]]'
   check "launcher installed" '[[ -s $desktop ]]'
   check "metainfo installed" '[[ -s $usr/share/metainfo/$id.metainfo.xml ]]'
   check "metainfo names its launcher" 'grep -q "<launchable type=\"desktop-id\">$id.desktop<" $usr/share/metainfo/$id.metainfo.xml'
