@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench sanitize lexicon clean
+.PHONY: all deps configure build run test bench sanitize package install-check lexicon clean
 
 all: build
 
@@ -28,6 +28,14 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench $(BUILD)/bench/*/*_bench; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+
+# The Debian package, in $(BUILD)/; install-check installs it, tries it and removes it.
+package: build
+	rm -f $(BUILD)/tarvelo_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+install-check: package
+	packaging/install-check.sh $(BUILD)
 
 # The plain C++ tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

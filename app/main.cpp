@@ -2,15 +2,45 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/form2.h"
 #include "app/tool7.h"
 #include "app/turkce.h"
+#include "platform/window_system.h"
+
+namespace {
+
+// Until the application exists, a fatal message of Qt (no display to connect to, no
+// platform plugin) becomes one line and exit status 1 instead of an abort.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    return;
+  }
+  std::fprintf(stderr, "tarvelo: cannot open a window: the window system named by DISPLAY or WAYLAND_DISPLAY "
+                       "cannot be reached (%s)\n", message.section('\n', 0, 0).toLocal8Bit().constData());
+  std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const tarvelo::WindowSystemChoice window_system = tarvelo::ChooseWindowSystem(
+      {std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")});
+  if (!window_system.error.empty()) {
+    std::fprintf(stderr, "tarvelo: %s\n", window_system.error.c_str());
+    return 1;
+  }
+  if (!window_system.platform.empty()) qputenv("QT_QPA_PLATFORM", window_system.platform.c_str());
+  // The launcher's name: the Wayland application id, and what the desktop matches windows by.
+  QGuiApplication::setDesktopFileName("org.tarvelo.Tarvelo");
   // 1.
+  const QtMessageHandler qt_handler = qInstallMessageHandler(StartupMessageHandler);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qt_handler);
   // The main window is hidden to the tray rather than closed; the program ends only
   // through its exit commands.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-xkb-utils trayer
   python3
+  # Man pages, the launcher and AppStream checks, the Debian package.
+  scdoc desktop-file-utils appstream dpkg-dev file bash-completion
 )
 # Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`.
 for group in "$@"; do

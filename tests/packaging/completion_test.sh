@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# What pressing Tab after a partial tarvelo-cli command line offers.
+#   completion_test.sh COMPLETION_SCRIPT
+source /usr/share/bash-completion/bash_completion || { echo "FAIL bash-completion missing"; exit 1; }
+source "$1"
+fail=0
+# line (the cursor at its end) | the words offered
+cases=(
+  "tarvelo-cli |lookup list conjugate info rtf stats translit keys spell --help"
+  "tarvelo-cli l|lookup list"
+  "tarvelo-cli lookup |tr bg"
+  "tarvelo-cli list b|bg"
+  "tarvelo-cli lookup tr |"
+  "tarvelo-cli keys |turkish bds"
+  "tarvelo-cli conjugate gelmek --tense f|future"
+  "tarvelo-cli conjugate gelmek --compound |di mis se"
+  "tarvelo-cli conjugate gelmek --n|--negative"
+  "tarvelo-cli conjugate |"
+  "tarvelo-cli rtf doc.rtf --r|--roundtrip"
+)
+for c in "${cases[@]}"; do
+  line=${c%%|*}
+  want=${c#*|}
+  read -ra COMP_WORDS <<<"$line"
+  [[ $line == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  COMPREPLY=()
+  _tarvelo_cli
+  got="${COMPREPLY[*]}"
+  [[ $got == "$want" ]] || { echo "FAIL '$line': offered '$got', wanted '$want'"; fail=1; }
+done
+exit $fail
