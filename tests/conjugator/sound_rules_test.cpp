@@ -104,6 +104,9 @@ constexpr EtmekVerb kEtmekVerbs[] = {
     {"seyretmek", "seyrediyorum", "seyrederim"},  {"şükretmek", "şükrediyorum", "şükrederim"},
     {"terketmek", "terkediyorum", "terkederim"},  {"vakfetmek", "vakfediyorum", "vakfederim"},
     {"zannetmek", "zannediyorum", "zannederim"},
+    // Written apart, the noun leaves et itself to soften.
+    {"yardım etmek", "yardım ediyorum", "yardım ederim"},
+    {"teşekkür etmek", "teşekkür ediyorum", "teşekkür ederim"},
     // Causatives and other verbs in -etmek keep their "t".
     {"benzetmek", "benzetiyorum", "benzetirim"},  {"bekletmek", "bekletiyorum", "bekletirim"},
     {"genişletmek", "genişletiyorum", "genişletirim"},
@@ -135,6 +138,12 @@ TEST(SoundRules, EveryEtmekHeadwordIsDecided) {
     const std::string headword = line.substr(0, line.find('\t'));
     if (!headword.ends_with("etmek")) continue;
     ++headwords;
+    if (headword.ends_with(" etmek")) {  // written apart: et softens whatever the noun
+      const std::string stem = headword.substr(0, headword.size() - 3);
+      EXPECT_EQ(testing::Drive(Tense::Present, headword, {}).forms.at(0),
+                stem.substr(0, stem.size() - 1) + "diyorum") << headword;
+      continue;
+    }
     EXPECT_TRUE(decided.contains(headword)) << headword << " needs a row in kEtmekVerbs";
   }
   EXPECT_GT(headwords, 0);
