@@ -14,15 +14,22 @@ constexpr char kSmallOUmlaut = '\xF6';
 constexpr std::string_view kVowels = "ıüöaouei"_tr;
 constexpr std::string_view kVoiceless = "fpşçkhst"_tr;
 
-constexpr std::array<std::string_view, 38> kSofteningStems = {
+// A verb written as one word of an Arabic or Persian noun and "etmek" softens like et
+// itself (kaybet → kaybediyor, bahşet → bahşeder); a causative or another verb that merely
+// ends in "et" keeps its "t" (öğret → öğretiyor, beklet → bekletir, yet → yeter). Spelling
+// alone cannot tell the two apart (naklet beside beklet), so the joined verbs are listed.
+constexpr std::array<std::string_view, 58> kSofteningStems = {
     // The verb et and the three other stems that soften.
     "et"_tr, "git"_tr, "güt"_tr, "tat"_tr,
     // Verbs joined with -etmek.
-    "addet"_tr, "affet"_tr, "azmet"_tr, "bahset"_tr, "defet"_tr, "devret"_tr, "emret"_tr,
-    "fethet"_tr, "hallet"_tr, "halket"_tr, "hapset"_tr, "hisset"_tr, "hükmet"_tr, "kahret"_tr,
-    "kastet"_tr, "katet"_tr, "kaybet"_tr, "kaydet"_tr, "keşfet"_tr, "küfret"_tr, "menet"_tr,
-    "naklet"_tr, "nakşet"_tr, "reddet"_tr, "resmet"_tr, "sabret"_tr, "sarfet"_tr, "seyret"_tr,
-    "şükret"_tr, "vaadet"_tr, "zannet"_tr, "zaptet"_tr, "zikret"_tr, "zulmet"_tr,
+    "addet"_tr, "affet"_tr, "ahdet"_tr, "akset"_tr, "arzet"_tr, "atfet"_tr, "azmet"_tr,
+    "bahset"_tr, "bahşet"_tr, "cezbet"_tr, "defet"_tr, "defnet"_tr, "devret"_tr, "emret"_tr,
+    "fethet"_tr, "feshet"_tr, "haczet"_tr, "hallet"_tr, "halket"_tr, "hapset"_tr, "hazmet"_tr,
+    "hisset"_tr, "hükmet"_tr, "kahret"_tr, "kastet"_tr, "katet"_tr, "kaybet"_tr, "kaydet"_tr,
+    "keşfet"_tr, "küfret"_tr, "lütfet"_tr, "mahvet"_tr, "menet"_tr, "methet"_tr, "naklet"_tr,
+    "nakşet"_tr, "neşret"_tr, "nükset"_tr, "raptet"_tr, "reddet"_tr, "rehnet"_tr, "resmet"_tr,
+    "sabret"_tr, "sarfet"_tr, "sevket"_tr, "seyret"_tr, "şükret"_tr, "terket"_tr, "vaadet"_tr,
+    "vakfet"_tr, "zannet"_tr, "zaptet"_tr, "zikret"_tr, "zulmet"_tr,
 };
 
 // The last vowel of a word, or 0 when it has none.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <string>
+
 #include "tests/conjugator/conjugator_testing.h"
 
 namespace tarvelo::conjugator {
@@ -66,11 +70,83 @@ TEST(SoundRules, OnlyEtItsCompoundsAndTheListedStemsSoften) {
       {"söylet", false}, {"", false}, {"yardımet", false},
   };
   for (const Case& c : cases) EXPECT_EQ(Softens(Tr(c.stem)), c.softens) << c.stem;
-  EXPECT_EQ(SofteningStems().size(), 38u);
   for (std::string_view s : SofteningStems()) EXPECT_TRUE(Softens(s)) << TrToUtf8(s);
   EXPECT_EQ(Soften("git"), "gid");
   EXPECT_EQ(Soften(Tr("yardım et")), Tr("yardım ed"));
   EXPECT_EQ(Soften(""), "");
+}
+
+// Every -etmek verb of the dictionary, and the common ones it may come to hold: a noun
+// joined with "etmek" softens like et, a causative or a verb merely ending in "et" does not.
+struct EtmekVerb {
+  const char* infinitive;
+  const char* present;  // first person singular of the present tense
+  const char* aorist;   // first person singular of the aorist
+};
+constexpr EtmekVerb kEtmekVerbs[] = {
+    {"etmek", "ediyorum", "ederim"},
+    // Joined with -etmek: the "t" becomes "d" before a vowel.
+    {"affetmek", "affediyorum", "affederim"},     {"ahdetmek", "ahdediyorum", "ahdederim"},
+    {"aksetmek", "aksediyorum", "aksederim"},     {"arzetmek", "arzediyorum", "arzederim"},
+    {"atfetmek", "atfediyorum", "atfederim"},     {"bahsetmek", "bahsediyorum", "bahsederim"},
+    {"bahşetmek", "bahşediyorum", "bahşederim"},  {"defnetmek", "defnediyorum", "defnederim"},
+    {"emretmek", "emrediyorum", "emrederim"},     {"feshetmek", "feshediyorum", "feshederim"},
+    {"fethetmek", "fethediyorum", "fethederim"},  {"haczetmek", "haczediyorum", "haczederim"},
+    {"halletmek", "hallediyorum", "hallederim"},  {"hazmetmek", "hazmediyorum", "hazmederim"},
+    {"hissetmek", "hissediyorum", "hissederim"},  {"hükmetmek", "hükmediyorum", "hükmederim"},
+    {"kastetmek", "kastediyorum", "kastederim"},  {"kaybetmek", "kaybediyorum", "kaybederim"},
+    {"kaydetmek", "kaydediyorum", "kaydederim"},  {"keşfetmek", "keşfediyorum", "keşfederim"},
+    {"lütfetmek", "lütfediyorum", "lütfederim"},  {"mahvetmek", "mahvediyorum", "mahvederim"},
+    {"methetmek", "methediyorum", "methederim"},  {"neşretmek", "neşrediyorum", "neşrederim"},
+    {"nüksetmek", "nüksediyorum", "nüksederim"},  {"raptetmek", "raptediyorum", "raptederim"},
+    {"reddetmek", "reddediyorum", "reddederim"},  {"rehnetmek", "rehnediyorum", "rehnederim"},
+    {"sabretmek", "sabrediyorum", "sabrederim"},  {"sevketmek", "sevkediyorum", "sevkederim"},
+    {"seyretmek", "seyrediyorum", "seyrederim"},  {"şükretmek", "şükrediyorum", "şükrederim"},
+    {"terketmek", "terkediyorum", "terkederim"},  {"vakfetmek", "vakfediyorum", "vakfederim"},
+    {"zannetmek", "zannediyorum", "zannederim"},
+    // Written apart, the noun leaves et itself to soften.
+    {"yardım etmek", "yardım ediyorum", "yardım ederim"},
+    {"teşekkür etmek", "teşekkür ediyorum", "teşekkür ederim"},
+    // Causatives and other verbs in -etmek keep their "t".
+    {"benzetmek", "benzetiyorum", "benzetirim"},  {"bekletmek", "bekletiyorum", "bekletirim"},
+    {"genişletmek", "genişletiyorum", "genişletirim"},
+    {"gözetmek", "gözetiyorum", "gözetirim"},     {"hafifletmek", "hafifletiyorum", "hafifletirim"},
+    {"iletmek", "iletiyorum", "iletirim"},        {"işletmek", "işletiyorum", "işletirim"},
+    {"izletmek", "izletiyorum", "izletirim"},     {"kirletmek", "kirletiyorum", "kirletirim"},
+    {"ödetmek", "ödetiyorum", "ödetirim"},        {"öğretmek", "öğretiyorum", "öğretirim"},
+    {"söyletmek", "söyletiyorum", "söyletirim"},  {"tüketmek", "tüketiyorum", "tüketirim"},
+    {"üretmek", "üretiyorum", "üretirim"},        {"yetmek", "yetiyorum", "yeterim"},
+    {"yönetmek", "yönetiyorum", "yönetirim"},
+};
+
+TEST(SoundRules, EtmekVerbsSoftenOnlyWhenJoinedWithEt) {
+  for (const EtmekVerb& v : kEtmekVerbs) {
+    SCOPED_TRACE(v.infinitive);
+    EXPECT_EQ(testing::Drive(Tense::Present, v.infinitive, {}).forms.at(0), v.present);
+    EXPECT_EQ(testing::Drive(Tense::Aorist, v.infinitive, {}).forms.at(0), v.aorist);
+  }
+}
+
+TEST(SoundRules, EveryEtmekHeadwordIsDecided) {
+  std::ifstream tsv(TARVELO_TURKISH_TSV);
+  ASSERT_TRUE(tsv) << TARVELO_TURKISH_TSV;
+  std::set<std::string> decided;
+  for (const EtmekVerb& v : kEtmekVerbs) decided.insert(v.infinitive);
+  int headwords = 0;
+  for (std::string line; std::getline(tsv, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string headword = line.substr(0, line.find('\t'));
+    if (!headword.ends_with("etmek")) continue;
+    ++headwords;
+    if (headword.ends_with(" etmek")) {  // written apart: et softens whatever the noun
+      const std::string stem = headword.substr(0, headword.size() - 3);
+      EXPECT_EQ(testing::Drive(Tense::Present, headword, {}).forms.at(0),
+                stem.substr(0, stem.size() - 1) + "diyorum") << headword;
+      continue;
+    }
+    EXPECT_TRUE(decided.contains(headword)) << headword << " needs a row in kEtmekVerbs";
+  }
+  EXPECT_GT(headwords, 0);
 }
 
 TEST(SoundRules, BufferAndAbilityBase) {

@@ -8,8 +8,9 @@ resources/dictionary/info/*.rtf from open data:
     flags, synonym sets and multi-word expressions; its news corpus for word frequency.
 
 Steps: candidates by pivoting -> filters (part of speech, lemma, alphabet, support) ->
-headwords by commonness -> numbered senses -> documents -> corrections.txt (last) ->
-sources, written sorted so that a second run gives the same bytes.
+headwords by commonness -> numbered senses -> documents (possessive.py; the phrases
+translated by hand in phrases.tsv) -> corrections.txt (last) -> sources, written sorted
+so that a second run gives the same bytes.
 
 Usage: lexicon.py [--out DIR] [--report FILE]
 """
@@ -23,6 +24,7 @@ import sys
 from collections import Counter, defaultdict
 
 import corrections as corrections_mod
+import phrases
 import pivot
 import rtf
 import turkish
@@ -371,12 +373,7 @@ def main():
     bg_final = {b: bg_entries.get(b, []) for b in bg_chosen}
 
     # Documents for Turkish headwords.
-    tr_phrase_bg = {}
-    for t, cands in tr_cands.items():
-        if " " in t:
-            good = accept(cands)
-            if good:
-                tr_phrase_bg[t] = [c.word for c in sorted(good, key=lambda c: -c.strength)][:2]
+    phrase_book = phrases.PhraseBook()
     # A WordNet synonym is kept when the pivots give it a Bulgarian translation in
     # common with the headword, which rules out synonyms of the headword's other senses.
     tr_bg = {}
@@ -389,9 +386,11 @@ def main():
 
     docs = {}
     for t in tr_chosen:
-        docs[t] = rtf.document_parts(t, lex, wn, tr_phrase_bg, tr_main_pos.get(t, "n"), known)
+        docs[t] = rtf.document_parts(t, lex, wn, phrase_book, tr_main_pos.get(t, "n"), known)
 
     changed = corrections_mod.apply(fixes, tr_final, bg_final, docs)
+    for d in docs.values():  # a correction may leave a phrase without its Bulgarian
+        d["phrases"] = [p for p in d["phrases"] if p[1]]
 
     write_sources(args.out, tr_final, bg_final, docs)
     if args.scores:

@@ -3,9 +3,11 @@ and how it is written (render), as 7-bit RTF with \\'hh escapes: Turkish text in
 Turkish Arial (Windows-1254), Bulgarian text in the Cyrillic Arial (Windows-1251).
 
 Sections, each opened by a red bold marker: "%" the possessive form, "#" phrases and
-idioms with the headword (with a Bulgarian translation where the pivot data give one
-with good support), then the heading "Синоними:" over the Turkish synonyms."""
+idioms with the headword and their Bulgarian (phrases.py), then the heading "Синоними:"
+over the Turkish synonyms."""
 
+import phrases as phrases_mod
+import possessive
 import turkish
 
 MAX_PHRASES = 6
@@ -21,27 +23,31 @@ HEADER = ("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1026"
 SYNONYMS_HEADING = "Синоними:"
 
 
-def document_parts(word, lex, wn, phrase_bg, main_pos, known=None):
-    """A dict with "possessive" (str or None), "phrases" [(turkish, bulgarian or "")],
-    "synonyms" [str]."""
+def document_parts(word, lex, wn, phrase_book, main_pos, known=None):
+    """A dict with "possessive" (str or None), "phrases" [(turkish, bulgarian)],
+    "synonyms" [str]. Only phrases the phrase book translates are taken."""
     flags = lex.word_flags(word)
     poss = None
     if main_pos == "n" and lex.is_noun(word) and word[:1].islower() and "IS_B_SI" not in flags:
-        poss = turkish.possessive(word, flags)
+        poss = possessive.possessive(word, lex)
     forms = [word] + ([poss] if poss else [])
-    phrases = []
+    phrases = {}
     for lit in wn.phrases(word, forms):
         words = lit.split(" ")
         if lit.count(" ") > 4 or not all(turkish.is_turkish_word(w) for w in words):
             continue
         if any(w[:1].isupper() or len(w) < 2 for w in words):
-            continue  # names and abbreviations: "Fak Fuk Fonu", "b tipi fon"
-        if len(lit.encode("cp1254", "replace")) > 60:
+            continue  # abbreviations and names the WordNet capitalises: "Fak Fuk Fonu"
+        found = phrase_book.lookup(lit)
+        if found is None:
+            continue
+        written, bulgarian = found
+        if len(written.encode("cp1254", "replace")) > 60 or \
+                not phrases_mod.belongs(word, forms, written):
             continue
         idiom = "i" in wn.literal_pos.get(lit, ())
-        bg = ", ".join(phrase_bg.get(lit, []))
-        phrases.append((0 if bg else 1, 0 if idiom else 1, len(lit), lit, bg))
-    phrases.sort()
+        phrases[written] = (0 if idiom else 1, len(written), written, bulgarian)
+    ordered = sorted(phrases.values())
     synonyms = []
     for s in wn.synonyms(word):
         if s == word or not lex.is_lemma(s) or not turkish.is_turkish_word(s):
@@ -51,7 +57,7 @@ def document_parts(word, lex, wn, phrase_bg, main_pos, known=None):
         synonyms.append(s)
     return {
         "possessive": poss,
-        "phrases": [(p[3], p[4]) for p in phrases[:MAX_PHRASES]],
+        "phrases": [(p[2], p[3]) for p in ordered[:MAX_PHRASES]],
         "synonyms": synonyms[:MAX_SYNONYMS],
     }
 

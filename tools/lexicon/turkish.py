@@ -1,5 +1,5 @@
-"""Turkish word rules the pipeline needs: case folding, the lemma list of the Turkish
-WordNet package, and the possessive (third person singular) form of a noun."""
+"""Turkish word rules the pipeline needs: case folding and the lemma list of the Turkish
+WordNet package (the possessive form of a noun is in possessive.py)."""
 
 import os
 import re
@@ -79,64 +79,3 @@ class Lexicon:
 
     def is_noun(self, word):
         return "CL_ISIM" in self.word_flags(word) and not self.verb_stem(word)
-
-
-def _last_vowel(word):
-    for ch in reversed(word):
-        if ch in VOWELS:
-            return ch
-    return None
-
-
-def _high_vowel(last, front_override=False):
-    table = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü",
-             "â": "ı", "î": "i", "û": "u"}
-    v = table.get(last, "i")
-    if front_override:
-        v = {"ı": "i", "u": "ü"}.get(v, v)
-    return v
-
-
-SOFTEN = {"p": "b", "ç": "c", "t": "d", "k": "ğ"}
-
-
-def syllables(word):
-    return sum(1 for ch in word if ch in VOWELS)
-
-
-def possessive(word, flags):
-    """Third person singular possessive: vowel harmony, buffer "s" after a vowel, and
-    final-consonant softening of words of more than one syllable. The lemma flags of the
-    WordNet's lexicon overrule the rules where a noun is an exception (top ==> topu,
-    saat ==> saati, hak ==> hakkı, ağız ==> ağzı, su ==> suyu)."""
-    w = lower(word)
-    if " " in w or "-" in w:
-        return None
-    last = _last_vowel(w)
-    if last is None:
-        return None
-    front = "IS_UU" in flags or "IS_UUU" in flags
-    suffix_vowel = _high_vowel(last, front)
-    if w[-1] in VOWELS:
-        if "IS_SU" in flags and w.endswith("su"):
-            return word + "yu"
-        return word + "s" + suffix_vowel
-    stem = word
-    if "IS_ST" in flags and "IS_STT" not in flags:  # IS_STT: doubled only before "et-"
-        return stem + stem[-1] + suffix_vowel
-    if "IS_UD" in flags:
-        # Drop the vowel of the last syllable: ağız -> ağz-, burun -> burn-.
-        m = re.match(r"^(.*)([" + VOWELS + r"])([^" + VOWELS + r"])$", stem)
-        if m:
-            stem = m.group(1) + m.group(3)
-    if "IS_KG" in flags and stem.endswith("nk"):
-        stem = stem[:-1] + "g"
-    elif stem[-1] in SOFTEN:
-        rule_softens = syllables(w) > 1
-        if "IS_SD" in flags or "IS_SDD" in flags:
-            rule_softens = True
-        elif flags:
-            rule_softens = False  # listed without the softening flag: saat, top, millet
-        if rule_softens:
-            stem = stem[:-1] + SOFTEN[stem[-1]]
-    return stem + suffix_vowel
