@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench sanitize package install-check lexicon clean
+.PHONY: all deps configure build run test bench sanitize package install-check screenshots lexicon clean
 
 all: build
 
@@ -36,6 +36,16 @@ package: build
 
 install-check: package
 	packaging/install-check.sh $(BUILD)
+
+# The pictures that the AppStream data and the README show, taken by the screenshot tests.
+SHOTS_TMP := $(BUILD)/screenshots
+screenshots: build
+	rm -rf $(SHOTS_TMP) && mkdir -p $(SHOTS_TMP)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/main_window_shots $(abspath $(SHOTS_TMP)) real
+	QT_QPA_PLATFORM=offscreen TARVELO_SHOTS=$(abspath $(SHOTS_TMP)) \
+	  $(BUILD)/tests/conjugator/conjugator_dialog_test screenshot >/dev/null
+	cp $(SHOTS_TMP)/info-open.png packaging/screenshots/main-window.png
+	cp $(SHOTS_TMP)/conjugator-aorist.png packaging/screenshots/conjugator.png
 
 # The plain C++ tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -35,7 +35,7 @@ if leaks=$(grep -rlF -e "$build" -e "$source_dir" "$work/contents"); then
 fi
 
 echo "install-check: installing $(basename "$deb")"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 "$deb" >/dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$deb" >/dev/null
 installed=1
 dpkg-query -L tarvelo > "$work/files"
 
