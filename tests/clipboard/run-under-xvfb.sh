@@ -7,4 +7,6 @@ for tool in xvfb-run xauth xclip; do
     exit 77
   fi
 done
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb "$@"
+# -noreset: the server would otherwise restart whenever its last client leaves, and
+# refuse the connections made while it does.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" env QT_QPA_PLATFORM=xcb "$@"
