@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a test program on a virtual X server of its own with the xcb platform.
 # The server picks its own free display (-displayfd), so runs side by side never meet on
-# one display. Exits 77 (skipped) when the virtual server or the clipboard tool is missing.
+# one display; -noreset keeps it up when its last client leaves, instead of refusing the
+# connections made while it restarts. Exits 77 (skipped) when the virtual server or the clipboard tool is missing.
 for tool in Xvfb xauth xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "run-under-xvfb: $tool not found, test skipped"
@@ -9,7 +10,7 @@ for tool in Xvfb xauth xclip; do
   fi
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXX") || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
