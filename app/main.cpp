@@ -4,8 +4,8 @@
 
 #include <exception>
 
-#include "app/form2.h"
-#include "app/tool7.h"
+#include "app/splash_window.h"
+#include "app/help_tip_window.h"
 #include "app/turkce.h"
 
 int main(int argc, char** argv) {

@@ -22,7 +22,7 @@
 #include "app/document_view.h"
 #include "app/image_list.h"
 #include "conjugator/ui/conjugation_dialog.h"
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "clipboard/ui/tray_icon.h"
-#include "clipboard/ui/velpopup.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "platform/resources.h"
 
 namespace tarvelo {

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/bout.h"
-#include "app/form2.h"
+#include "app/about_box.h"
+#include "app/splash_window.h"
 #include "app/help_tips.h"
-#include "app/tool7.h"
+#include "app/help_tip_window.h"
 
 namespace tarvelo {
 

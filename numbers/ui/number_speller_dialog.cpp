@@ -1,4 +1,4 @@
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 
 #include <QByteArray>
 #include <QFont>

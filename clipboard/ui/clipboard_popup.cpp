@@ -1,4 +1,4 @@
-#include "clipboard/ui/velpopup.h"
+#include "clipboard/ui/clipboard_popup.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/bout.h"
+#include "app/about_box.h"
 
 #include <QEvent>
 #include <QFont>

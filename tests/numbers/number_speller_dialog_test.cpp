@@ -1,6 +1,6 @@
 // The number speller dialog driven through its edit box, offscreen. Its key click goes
 // to an ALSA device that writes into a file, so the clicks of every key press are counted.
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,4 +209,4 @@ class SayacDialogTest : public QObject {
 }  // namespace tarvelo
 
 QTEST_MAIN(tarvelo::SayacDialogTest)
-#include "sayac_dialog_test.moc"
+#include "number_speller_dialog_test.moc"
