@@ -24,9 +24,9 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.box; }
 
 const Case kCases[] = {
-    {"0", "", ""},
-    {"00", "", ""},
-    {"000000000000", "", ""},
+    {"0", "sıfır ", "нула"},
+    {"00", "sıfır ", "нула"},
+    {"000000000000", "sıfır ", "нула"},
     {"1", "bir ", "едно"},
     {"2", "iki ", "две"},
     {"10", "on ", "десет"},
@@ -109,7 +109,7 @@ TEST(SpellPieces, TurkishPairsAndGroupsKeepTheirSpaces) {
   EXPECT_EQ(Tr(SpellTurkishGroup("234")), "iki yüz otuz dört ");
   EXPECT_EQ(Tr(SpellTurkishGroup("001")), " bir ");
   EXPECT_EQ(Tr(SpellTurkish("000000000001")), " bir ");
-  EXPECT_EQ(Tr(SpellTurkish("000000000000")), " ");
+  EXPECT_EQ(Tr(SpellTurkish("000000000000")), " sıfır ");
 }
 
 TEST(SpellPieces, BulgarianGroupsTakeTheGenderOfWhatTheyCount) {
@@ -148,7 +148,6 @@ TEST(SpellErrors, ANonDigitAnywhereIsNamedInTheMessage) {
 std::string BulgarianFault(const std::string& digits, const std::string& bg) {
   static const std::string doubled_i = FromUtf8(" и и ", CodePage::Windows1251);
   static const std::string final_i = FromUtf8(" и", CodePage::Windows1251);
-  if (digits.find_first_not_of('0') == std::string::npos) return bg.empty() ? "" : "zero is not empty";
   if (bg.empty()) return "empty";
   if (bg.front() == ' ' || bg.back() == ' ') return "space at an end";
   if (bg.find("  ") != std::string::npos) return "double space";
@@ -163,7 +162,7 @@ TEST(SpellSweep, EveryNumberUpToOneMillionSpellsCleanly) {
     SpelledNumber s;
     ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
     const std::string fault = BulgarianFault(digits, s.bulgarian);
-    if (!fault.empty() || s.turkish.find("  ") != std::string::npos || s.turkish.empty() != (n == 0)) {
+    if (!fault.empty() || s.turkish.find("  ") != std::string::npos || s.turkish.empty()) {
       FAIL() << digits << ": " << fault << " [" << Tr(s.turkish) << "] [" << Bg(s.bulgarian) << "]";
     }
   }
