@@ -97,6 +97,23 @@ class ShellWindowsTest : public QObject {
     QTRY_VERIFY(first.isNull());
   }
 
+  // The box takes the focus when shown, so Escape reaches it; it closes only its own box.
+  void EscapeClosesTheAboutBoxWithTheFocus() {
+    QPointer<Tubout> first = new Tubout(EmbeddedResources());
+    QPointer<Tubout> second = new Tubout(EmbeddedResources());
+    first->ShowCentred();
+    second->ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QCOMPARE(QApplication::focusWidget(), second.data());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(second.isNull());
+    QVERIFY(!first.isNull());
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(first.isNull());
+  }
+
   void TipWindowLayout() {
     bool help_mode = false;
     Ttip7 tip([&] { return help_mode; }, EmbeddedResources());
