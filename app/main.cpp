@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
   tarvelo::Tsplash splash(tarvelo::EmbeddedResources());
   splash.ShowNow();
   // 3.
+  // Only the name: a display name would be appended to every window's caption
+  // ("Fiiler — Tarvelo"), and each window names itself.
   QApplication::setApplicationName("Tarvelo");
-  QApplication::setApplicationDisplayName("Tarvelo");
   try {
     // 4. A second copy says so and ends here.
     tarvelo::TKarpuz karpuz;
