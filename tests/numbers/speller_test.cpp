@@ -98,7 +98,7 @@ TEST_P(SpellNumberTest, ShowsBothLanguages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpellNumberTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string("n") + info.param.box; });
+                         [](const testing::TestParamInfo<Case>& row) { return std::string("n") + row.param.box; });
 
 // The routines below the whole number keep the spaces of their pieces.
 TEST(SpellPieces, TurkishPairsAndGroupsKeepTheirSpaces) {
@@ -145,7 +145,7 @@ TEST(SpellErrors, ANonDigitAnywhereIsNamedInTheMessage) {
 
 // No double space, no space at either end, and "и" never doubled or at an end.
 // Returns what is wrong, or nothing.
-std::string BulgarianFault(const std::string& digits, const std::string& bg) {
+std::string BulgarianFault(const std::string& bg) {
   static const std::string doubled_i = FromUtf8(" и и ", CodePage::Windows1251);
   static const std::string final_i = FromUtf8(" и", CodePage::Windows1251);
   if (bg.empty()) return "empty";
@@ -161,7 +161,7 @@ TEST(SpellSweep, EveryNumberUpToOneMillionSpellsCleanly) {
     const std::string digits = std::to_string(n);
     SpelledNumber s;
     ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
-    const std::string fault = BulgarianFault(digits, s.bulgarian);
+    const std::string fault = BulgarianFault(s.bulgarian);
     if (!fault.empty() || s.turkish.find("  ") != std::string::npos || s.turkish.empty()) {
       FAIL() << digits << ": " << fault << " [" << Tr(s.turkish) << "] [" << Bg(s.bulgarian) << "]";
     }
@@ -176,7 +176,7 @@ TEST(SpellSweep, RandomTwelveDigitNumbersSpellCleanly) {
     digits.insert(0, 12 - digits.size(), '0');
     SpelledNumber s;
     ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
-    const std::string fault = BulgarianFault(digits, s.bulgarian);
+    const std::string fault = BulgarianFault(s.bulgarian);
     ASSERT_EQ(fault, "") << digits << ": " << Bg(s.bulgarian);
   }
 }
