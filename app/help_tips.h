@@ -1,7 +1,7 @@
 #pragma once
 // The what's-this help of the main window: the ten controls that carry a tip, their
 // Bulgarian tip texts, and the rule by which the tip window follows the pointer.
-// Plain C++; the tip window (tool7.h) and the main window carry the steps out.
+// Plain C++; the tip window (help_tip_window.h) and the main window carry the steps out.
 
 #include <array>
 #include <string>

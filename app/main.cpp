@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/form2.h"
-#include "app/tool7.h"
+#include "app/splash_window.h"
+#include "app/help_tip_window.h"
 #include "app/turkce.h"
 #include "platform/window_system.h"
 
@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
   tarvelo::Tsplash splash(tarvelo::EmbeddedResources());
   splash.ShowNow();
   // 3.
+  // Only the name: a display name would be appended to every window's caption
+  // ("Fiiler — Tarvelo"), and each window names itself.
   QApplication::setApplicationName("Tarvelo");
-  QApplication::setApplicationDisplayName("Tarvelo");
   try {
     // 4. A second copy says so and ends here.
     tarvelo::TKarpuz karpuz;

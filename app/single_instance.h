@@ -2,11 +2,17 @@
 // The guard that lets one copy of the program run per user: a lock file in the user's
 // runtime folder. The lock belongs to the process that holds it, so a copy that crashed
 // never locks out later starts.
+//
+// The copy that holds the lock also listens on a local socket beside it ("<lock>.socket",
+// reachable by its user only). A later start that is refused asks through it for the
+// running window, so starting the program again brings the running copy to the front.
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QLocalServer;
 class QLockFile;
 
 namespace tarvelo {
@@ -16,19 +22,35 @@ class SingleInstanceLock {
   // "$XDG_RUNTIME_DIR/tarvelo-single-instance", or the same name in Qt's runtime folder
   // when the variable is not set.
   static QString DefaultPath();
+  // The socket of the copy holding the lock at `lock_path`.
+  static QString SocketPath(const QString& lock_path);
 
   SingleInstanceLock();
   ~SingleInstanceLock();
 
-  // Takes the lock at `path`; false when another live process holds it (or the folder
-  // cannot be written). Nothing else is touched.
+  // Takes the lock at `path` and opens the socket for later starts; false when another
+  // live process holds it (or the folder cannot be written). A socket that cannot be
+  // opened leaves the lock held: later starts are then refused without reaching us.
   bool TryAcquire(const QString& path);
   bool Held() const;
-  // Gives the lock back when it is held.
+  // Gives the lock back and closes the socket when the lock is held.
   void Release();
 
+  // What to do when a later start asks for the running window; runs on the thread of
+  // the event loop, once per request.
+  void OnShowRequested(std::function<void()> show);
+
+  // From a copy that was refused the lock at `lock_path`: asks the copy holding it to
+  // show its window. Waits at most `timeout_ms` for the request to be written; false when
+  // no copy listens there.
+  static bool AskHolderToShow(const QString& lock_path, int timeout_ms = 1000);
+
  private:
+  void Listen(const QString& socket_path);
+
   std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<QLocalServer> server_;
+  std::function<void()> show_;
 };
 
 }  // namespace tarvelo

@@ -22,7 +22,7 @@
 #include "app/document_view.h"
 #include "app/image_list.h"
 #include "conjugator/ui/conjugation_dialog.h"
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
@@ -425,12 +425,15 @@ bool TKarpuz::FormCreate() {
   // 3–4. One copy at a time. A second copy says so and ends; it touches nothing.
   if (!instance_lock_.TryAcquire(property("lockPath").toString())) {
     refused_ = true;
+    SingleInstanceLock::AskHolderToShow(property("lockPath").toString());
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), SecondCopyMessage(),
                     QMessageBox::Ok);
     box.setObjectName("SecondCopyMessage");
     box.exec();
     return false;
   }
+  // A later start brings this window to the front, as the tray's "Show" does.
+  instance_lock_.OnShowRequested([this] { Show1Click(); });
 
   // 5. Whatever the clipboard holds at start-up is left alone: emptying it would destroy
   // what the user had copied. The clipboard watcher ignores the content of the moment.

@@ -16,7 +16,7 @@
 #include "app/turkce.h"
 #include "clipboard/clipboard_notice.h"
 #include "clipboard/ui/tray_icon.h"
-#include "clipboard/ui/velpopup.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {

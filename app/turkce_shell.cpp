@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "app/bout.h"
+#include "app/about_box.h"
 #include "app/help_tips.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
-#include "app/tool7.h"
+#include "app/help_tip_window.h"
 #include "app/turkce.h"
 
 namespace tarvelo {

@@ -12,10 +12,10 @@ using WordTable = std::array<std::string, 10>;
 // The word tables, written here in UTF-8 and held in the code page of their language.
 struct Words {
   WordTable turkish_units, turkish_tens;
-  std::string yuz, milyar, milyon, bin, bir;
+  std::string yuz, milyar, milyon, bin, bir, sifir;
 
   WordTable bulgarian_units;  // neuter
-  std::string edna, edin, dva;
+  std::string edna, edin, dva, nula;
   std::string deset, edinadeset, dvanadeset, nadeset, dvadeset, i;
   std::string sto, dvesta, trista, stotin;
   std::string edin_miliard, miliarda, edin_milion, miliona, hilyada, hilyadi;
@@ -39,12 +39,14 @@ const Words& W() {
     w.milyon = "milyon";
     w.bin = "bin";
     w.bir = "bir";
+    w.sifir = FromUtf8(" sıfır ", tr);
 
     w.bulgarian_units =
         Table({"", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"}, bg);
     w.edna = FromUtf8("една", bg);
     w.edin = FromUtf8("един", bg);
     w.dva = FromUtf8("два", bg);
+    w.nula = FromUtf8("нула", bg);
     w.deset = FromUtf8("десет", bg);
     w.edinadeset = FromUtf8("единадесет", bg);
     w.dvanadeset = FromUtf8("дванадесет", bg);
@@ -85,6 +87,7 @@ void RequireDigits(std::string_view text, std::size_t count) {
 int Digit(char c) { return c - '0'; }
 
 bool IsZeroGroup(std::string_view g) { return g == "000"; }
+bool IsZero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
 // --- Bulgarian helpers ---------------------------------------------------------
 
@@ -146,6 +149,7 @@ std::string SpellTurkishGroup(std::string_view three_digits) {
 std::string SpellTurkish(std::string_view padded_number) {
   RequireDigits(padded_number, 12);
   const Words& w = W();
+  if (IsZero(padded_number)) return w.sifir;
   const auto blank = [](const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; };
   const auto part = [&](std::string words, const std::string& suffix) {
     if (!blank(words)) words += suffix;
@@ -210,6 +214,7 @@ std::string SpellBulgarianGroup(std::string_view three_digits, BulgarianGender g
 std::string SpellBulgarian(std::string_view padded_number) {
   RequireDigits(padded_number, 12);
   const Words& w = W();
+  if (IsZero(padded_number)) return w.nula;
   const std::string_view milliards = padded_number.substr(0, 3), millions = padded_number.substr(3, 3),
                          thousands = padded_number.substr(6, 3), units = padded_number.substr(9, 3);
 

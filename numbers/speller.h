@@ -25,8 +25,8 @@ std::string PaddedNumber(std::string_view text);
 // ("40" → "kırk  ", "00" → two spaces), a hundred is " yüz ".
 std::string SpellTurkishPair(std::string_view two_digits);
 std::string SpellTurkishGroup(std::string_view three_digits);
-// The twelve digits in words, runs of spaces made single; a non-zero number starts
-// and ends with one space (" bir "), zero is a single space.
+// The twelve digits in words, runs of spaces made single; the words start and end
+// with one space (" bir ", zero " sıfır ").
 std::string SpellTurkish(std::string_view padded_number);
 
 // --- Bulgarian -----------------------------------------------------------------
@@ -41,7 +41,7 @@ std::string SpellBulgarianPair(std::string_view two_digits, BulgarianGender gend
 // while a rest of two words carries its own ("сто двадесет и пет").
 std::string SpellBulgarianGroup(std::string_view three_digits, BulgarianGender gender = BulgarianGender::Neuter);
 // The twelve digits in words; "и" stands before the last group when that group is a
-// single word ("хиляда и едно", "един милион и сто хиляди"). Zero is the empty text.
+// single word ("хиляда и едно", "един милион и сто хиляди"). Zero is "нула".
 std::string SpellBulgarian(std::string_view padded_number);
 
 // --- The speller's two lines ---------------------------------------------------

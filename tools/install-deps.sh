@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6svg6 qt6-svg-dev
   libasound2-dev libx11-dev libxcb1-dev libxcb-xfixes0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-xkb-utils trayer
+  xvfb xauth xdotool xclip x11-xkb-utils x11-utils trayer openbox
   python3
   # Man pages, the launcher and AppStream checks, the Debian package.
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion

@@ -47,8 +47,12 @@ bool TrayIcon::Add() {
   if (icon_ || !QSystemTrayIcon::isSystemTrayAvailable()) return IsShown();
   icon_ = std::make_unique<QSystemTrayIcon>(TrayIconPicture(owner_));
   icon_->setToolTip("Tarvelo");
-  // The right button opens the menu at the pointer; no other activation is connected.
+  // The right button opens the menu at the pointer, the left one shows or hides the
+  // window (a double click counts as one click).
   icon_->setContextMenu(levsystray);
+  connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger && owner_) ToggleFromTray(owner_);
+  });
   icon_->show();
   return IsShown();
 }
@@ -60,6 +64,14 @@ void TrayIcon::Remove() {
 }
 
 void HideToTray(QWidget* window) { window->hide(); }
+
+void ToggleFromTray(QWidget* window) {
+  if (window->isVisible() && !window->isMinimized()) {
+    HideToTray(window);
+  } else {
+    ShowFromTray(window);
+  }
+}
 
 void ShowFromTray(QWidget* window) {
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's icon in the notification area with its menu levsystray ("Show", "Hide",
-// a separator, "Exit" on the right button; left click and double click do nothing).
+// a separator, "Exit" on the right button). A left click shows the main window, or hides
+// it when it is on the screen.
 // Without a tray host there is no icon and the program runs on without one.
 
 #include <QAction>
@@ -54,5 +55,8 @@ QIcon TrayIconPicture(const QWidget* owner);
 void HideToTray(QWidget* window);
 // "Show": the window comes back (also from a minimized state) and is raised.
 void ShowFromTray(QWidget* window);
+// A left click on the icon: "Hide" while the window is on the screen (shown and not
+// minimized), "Show" otherwise.
+void ToggleFromTray(QWidget* window);
 
 }  // namespace tarvelo

@@ -1,16 +1,23 @@
 #include "conjugator/ui/conjugation_dialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
+
+#include <initializer_list>
 
 #include "platform/codepage.h"
 #include "platform/qt/qt_text.h"
@@ -218,12 +225,22 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   connect(ToolButton11, &QToolButton::clicked, this, &Tconug::ToolButton11Click);
   connect(CheckBox1, &QCheckBox::clicked, this, &Tconug::CheckBox1Click);
   connect(ToolButton16, &QToolButton::clicked, this, &Tconug::ToolButton16Click);
+  // Every control that changes the tense or an option, after its own handler above.
+  for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+           ToolButton4, ToolButton5, ToolButton11, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+           RadioButton7, RadioButton11, RadioButton1, RadioButton8, RadioButton2, RadioButton9, CheckBox1, di4, mis4,
+           se2}) {
+    connect(option, &QAbstractButton::clicked, this, &Tconug::OptionChanged);
+  }
   const std::pair<QToolButton*, const char*> letters[] = {{ToolButton18, "ö"}, {ToolButton19, "ü"},
                                                            {ToolButton20, "ı"}, {ToolButton21, "ğ"},
                                                            {ToolButton22, "ş"}, {ToolButton23, "ç"}};
   for (const auto& [button, letter] : letters) {
     connect(button, &QToolButton::clicked, this, [this, letter = letter] { AppendLetter(letter); });
   }
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   FormCreate();
 }
@@ -271,14 +288,40 @@ void Tconug::Conjugate() {
     ShowMessage(ToQString(c.message, CodePage::Windows1251));
     return;
   }
+  conjugated_verb_ = Edit1->text();
+  ShowConjugation(c);
+}
+
+// A tense or an option changed: the verb on show is conjugated again. The input box is
+// left as the user has it; before the first conjugation nothing happens.
+void Tconug::OptionChanged() {
+  if (conjugated_verb_.isEmpty()) return;
+  const conjugator::ConjugationOptions options = Options();
+  Question = options.Question;
+  const conjugator::Conjugation c =
+      conjugator::Conjugate(FromQString(conjugated_verb_, CodePage::Windows1254), CheckedTense(), options, worker);
+  if (c.InputRefused()) return;  // cannot happen: the verb was taken before
+  ShowConjugation(c);
+}
+
+void Tconug::ShowConjugation(const conjugator::Conjugation& c) {
   Label1->setText(ToQString(c.heading, CodePage::Windows1254));
   if (c.example) Label7->setText(ToQString(*c.example, CodePage::Windows1251));
   ShowSheet(c.sheet_rtf);
 }
 
+// The sheet box is sized for the sheet's nine lines: it draws the text from its very
+// edge, and the empty paragraph after the sheet's last paragraph mark makes no line.
 void Tconug::ShowSheet(std::string rtf) {
   sheet_rtf_ = std::move(rtf);
   re1->setRtf(sheet_rtf_);
+  QTextDocument* shown = re1->document();
+  shown->setDocumentMargin(0);
+  if (shown->blockCount() > 1 && shown->lastBlock().length() <= 1) {
+    QTextCursor end(shown);
+    end.movePosition(QTextCursor::End);
+    end.deletePreviousChar();  // the last paragraph mark
+  }
 }
 
 void Tconug::ShowMessage(const QString& text) {

@@ -43,6 +43,10 @@ class Tconug : public QWidget {
 
   // The driver, as both conjugate buttons run it.
   void Conjugate();
+  // The verb of the sheet on show, empty before the first conjugation. Once there is
+  // one, every change of tense or option conjugates it again, so the sheet always
+  // matches the controls.
+  const QString& ConjugatedVerb() const { return conjugated_verb_; }
 
   // The question option as the last conjugation read it.
   bool Question = false;
@@ -112,10 +116,13 @@ class Tconug : public QWidget {
   void AppendLetter(std::string_view letter_utf8);
   void ToolButton16Click();
 
+  void OptionChanged();
+  void ShowConjugation(const conjugator::Conjugation& c);
   void ShowSheet(std::string rtf);
 
   bool question_toggle_ = true;
   std::string sheet_rtf_;
+  QString conjugated_verb_;
 };
 
 }  // namespace tarvelo

@@ -21,7 +21,7 @@
 #include "app/document_view.h"
 #include "app/turkce.h"
 #include "conjugator/ui/conjugation_dialog.h"
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
 

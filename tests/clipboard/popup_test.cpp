@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "clipboard/ui/tray_icon.h"
-#include "clipboard/ui/velpopup.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
@@ -77,6 +77,28 @@ class PopupTest : public QObject {
     QCOMPARE(popup.frameGeometry().topLeft(), popup.pos());
   }
 
+  // A long entry shows whole: the popup grows, still standing at the corner, and the
+  // next short entry gets the small popup back.
+  void growsToShowALongEntryWhole() {
+    TForm1 popup(std::make_unique<ManualTimer>());
+    const QString translation = QString::fromUtf8(
+        "вярно, правилно, точно; прав, честен, справедлив; истина, правда; направо, право към; "
+        "около, приблизително; да, така е");
+    popup.ShowEntry(QString::fromUtf8("doğru"), translation);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(popup.height() > 101, qPrintable(QString::number(popup.height())));
+    QVERIFY(popup.width() <= std::max(160, area.width() / 3));
+    QVERIFY(popup.height() <= std::max(101, area.height() / 3));
+    QVERIFY(popup.lab1->heightForWidth(popup.lab1->width()) <= popup.lab1->height());
+    QVERIFY(popup.geometry().bottom() < area.bottom() && popup.geometry().right() < area.right());
+    QCOMPARE(popup.pos(), QPoint(area.right() + 1 - 9 - popup.width(), area.bottom() + 1 - 5 - popup.height()));
+    SaveShot(popup, "popup-long.png");
+
+    popup.ShowEntry("ev", QString::fromUtf8("дом, къща"));
+    QCOMPARE(popup.size(), QSize(160, 101));
+    QCOMPARE(popup.lab1->geometry(), QRect(9, 36, 145, 55));
+  }
+
   void showsTheEntryForSevenTicks() {
     auto timer = std::make_unique<ManualTimer>();
     ManualTimer* clock = timer.get();
@@ -127,6 +149,16 @@ class PopupTest : public QObject {
     // The blue band along the top, the paper below.
     QCOMPARE(picture.pixelColor(80, 6).blue() > 150 && picture.pixelColor(80, 6).red() < 80, true);
     QCOMPARE(picture.pixelColor(80, 60).red() > 200, true);
+
+    // Grown, the band and the rule under the headword keep their place and thickness.
+    const QImage grown = PopupBackground(QSize(300, 200)).toImage();
+    QCOMPARE(grown.size(), QSize(300, 200));
+    const auto blue = [](QColor c) { return c.blue() > 120 && c.red() < 80 && c.green() < 80; };
+    QVERIFY(blue(grown.pixelColor(150, 6)));
+    QVERIFY(!blue(grown.pixelColor(150, 16)));
+    QCOMPARE(grown.pixelColor(150, 35), picture.pixelColor(80, 35));
+    QVERIFY(grown.pixelColor(150, 120).red() > 200);
+    QVERIFY(blue(grown.pixelColor(299, 150)) && blue(grown.pixelColor(150, 199)));  // the border
   }
 
   void trayMenuHoldsShowHideAndExit() {

@@ -18,7 +18,7 @@
 
 #include "app/turkce.h"
 #include "clipboard/ui/tray_icon.h"
-#include "clipboard/ui/velpopup.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "dictionary/search_rules.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"

@@ -13,7 +13,7 @@
 
 #include "app/turkce.h"
 #include "clipboard/ui/tray_icon.h"
-#include "clipboard/ui/velpopup.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "dictionary/search_rules.h"
 #include "tests/support/fixture_dictionary.h"
 

@@ -1,12 +1,16 @@
 // The conjugation dialog offscreen: typing, the option buttons, both conjugate buttons,
 // the sheet's text and colours, the input messages and the dictionary button.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -14,7 +18,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <initializer_list>
+
 #include "conjugator/ui/conjugation_dialog.h"
+#include "platform/resources.h"
 
 namespace tarvelo {
 namespace {
@@ -36,21 +43,33 @@ class DialogTest : public QObject {
  private:
   TestDialog* dialog = nullptr;
 
-  // Types the text key by key; letters beyond Latin-1 arrive as key events with their text.
+  // Clicks into the input box, empties it and types the text key by key into the widget
+  // with the focus; letters beyond Latin-1 arrive as key events with their text.
   void Type(const QString& text) {
-    dialog->Edit1->clear();
+    QTest::mouseClick(dialog->Edit1, Qt::LeftButton, Qt::NoModifier, dialog->Edit1->rect().center());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Backspace);
     for (QChar ch : text) {
       if (ch.unicode() < 128) {
-        QTest::keyClick(dialog->Edit1, ch.toLatin1());
+        QTest::keyClick(focus, ch.toLatin1());
       } else {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(dialog->Edit1, &press);
-        QApplication::sendEvent(dialog->Edit1, &release);
+        QApplication::sendEvent(focus, &press);
+        QApplication::sendEvent(focus, &release);
       }
     }
   }
   QString Sheet() const { return dialog->re1->toPlainText(); }
+  // A click where the user clicks a control: a tool button in its middle, a radio button
+  // or check box on its mark.
+  static void ClickOn(QAbstractButton* control) {
+    const QPoint at = qobject_cast<QToolButton*>(control) ? control->rect().center()
+                                                          : QPoint(8, control->height() / 2);
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+  }
   // The colour of the n-th occurrence of a text in the visible sheet.
   QColor ColorOf(const QString& text, int nth = 0) const {
     QTextCursor c(dialog->re1->document());
@@ -62,10 +81,17 @@ class DialogTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    // The program installs its label font at start-up; so do we.
+    const auto font = EmbeddedResources().Find("FONT", "LMTR");
+    QVERIFY(font);
+    QFontDatabase::addApplicationFontFromData(QByteArray(font->data(), static_cast<qsizetype>(font->size())));
+  }
   void init() {
     dialog = new TestDialog;
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
   }
   void cleanup() { delete dialog; }
 
@@ -188,6 +214,83 @@ class DialogTest : public QObject {
     QTest::mouseClick(dialog->ToolButton16, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("görmek"));
+  }
+
+  // Once a verb is on the sheet, every click that changes the tense or an option shows
+  // the sheet for the controls as they now stand.
+  void aChangeOfTenseOrOptionConjugatesAgain() {
+    ClickOn(dialog->RadioButton4);  // nothing conjugated yet: nothing to redo
+    QCOMPARE(Sheet(), QString());
+    QCOMPARE(dialog->Label1->text(), QString());
+
+    Type(QStringLiteral("gelmek"));
+    ClickOn(dialog->ToolButton14);
+    QVERIFY(Sheet().contains(QStringLiteral("geldim")));
+    const struct {
+      QAbstractButton* control;
+      const char* form;
+    } steps[] = {
+        {dialog->ToolButton5, "gelmedim"},           // negative
+        {dialog->ToolButton11, "gelmedim mi"},       // question
+        {dialog->RadioButton9, "gelemedim mi"},      // ability
+        {dialog->RadioButton7, "gelemeyecek miyim"},  // future
+        {dialog->ToolButton4, "gelebilecek miyim"},  // affirmative
+        {dialog->CheckBox1, "gelebilecek miydim"},   // compound tenses: -di
+        {dialog->se2, "gelebileceksem"},
+        {dialog->CheckBox1, "gelebilecek miyim"},    // compound tenses off
+        {dialog->ToolButton11, "gelebileceğim"},     // question off
+    };
+    for (const auto& step : steps) {
+      ClickOn(step.control);
+      QVERIFY2(Sheet().contains(QString::fromUtf8(step.form)),
+               qPrintable(step.control->objectName() + ": no " + step.form + " in\n" + Sheet()));
+    }
+    QCOMPARE(dialog->Label7->text(), QStringLiteral("Аз ще уча."));  // the example follows the tense
+
+    // A new verb typed but not yet conjugated: the sheet keeps the verb it shows, and the
+    // box keeps what is typed.
+    Type(QStringLiteral("okumak"));
+    ClickOn(dialog->RadioButton3);
+    QVERIFY2(Sheet().contains(QStringLiteral("gelebiliyorum")), qPrintable(Sheet()));
+    QCOMPARE(dialog->Edit1->text(), QStringLiteral("okumak"));
+    QVERIFY(dialog->messages.isEmpty());
+  }
+
+  // The sheet's box holds a whole sheet, the longest forms included, without scrolling.
+  void aFullSheetFitsWithoutAScrollBar() {
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             dialog->RadioButton7, dialog->ToolButton5, dialog->ToolButton11, dialog->RadioButton9, dialog->CheckBox1}) {
+      ClickOn(option);
+    }
+    Type(QStringLiteral("düşünmek"));
+    ClickOn(dialog->ToolButton14);
+    QVERIFY(Sheet().contains(QStringLiteral("düşünemeyecek miydiniz")));
+    QApplication::processEvents();
+    const QScrollBar* bar = dialog->re1->verticalScrollBar();
+    QVERIFY2(!bar->isVisible() && bar->maximum() == 0,
+             qPrintable(QStringLiteral("sheet %1 px high in a box of %2")
+                            .arg(dialog->re1->document()->size().height())
+                            .arg(dialog->re1->viewport()->height())));
+  }
+
+  // The arrow keys move the tense as clicks do.
+  void arrowKeysChangeTheTenseAndTheSheet() {
+    Type(QStringLiteral("gelmek"));
+    ClickOn(dialog->ToolButton14);
+    ClickOn(dialog->RadioButton3);
+    QCOMPARE(QApplication::focusWidget(), dialog->RadioButton3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(dialog->RadioButton4->isChecked());
+    QVERIFY2(Sheet().contains(QStringLiteral("geldim")), qPrintable(Sheet()));
+  }
+
+  void escapeClosesAndFrees() {
+    Type(QStringLiteral("gelmek"));
+    QCOMPARE(QApplication::focusWidget(), dialog->Edit1);
+    QPointer<TestDialog> open(dialog);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(open.isNull());
+    dialog = nullptr;
   }
 
   // With TARVELO_SHOTS set to a folder, saves a picture of a finished sheet there.

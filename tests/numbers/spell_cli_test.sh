@@ -20,8 +20,8 @@ check "thousand and one" 0 "bin bir
 check "twelve digits" 0 "yüz yirmi üç milyar dört yüz elli altı milyon yedi yüz seksen dokuz bin on iki 
 сто двадесет и три милиарда четиристотин петдесет и шест милиона седемстотин осемдесет и девет хиляди и дванадесет
 " "$cli" spell 123456789012
-check "zero" 0 "
-
+check "zero" 0 "sıfır 
+нула
 " "$cli" spell 000
 check "trailing letters go" 0 "on iki 
 дванадесет

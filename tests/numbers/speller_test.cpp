@@ -24,9 +24,9 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.box; }
 
 const Case kCases[] = {
-    {"0", "", ""},
-    {"00", "", ""},
-    {"000000000000", "", ""},
+    {"0", "sıfır ", "нула"},
+    {"00", "sıfır ", "нула"},
+    {"000000000000", "sıfır ", "нула"},
     {"1", "bir ", "едно"},
     {"2", "iki ", "две"},
     {"10", "on ", "десет"},
@@ -98,7 +98,7 @@ TEST_P(SpellNumberTest, ShowsBothLanguages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpellNumberTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string("n") + info.param.box; });
+                         [](const testing::TestParamInfo<Case>& row) { return std::string("n") + row.param.box; });
 
 // The routines below the whole number keep the spaces of their pieces.
 TEST(SpellPieces, TurkishPairsAndGroupsKeepTheirSpaces) {
@@ -109,7 +109,7 @@ TEST(SpellPieces, TurkishPairsAndGroupsKeepTheirSpaces) {
   EXPECT_EQ(Tr(SpellTurkishGroup("234")), "iki yüz otuz dört ");
   EXPECT_EQ(Tr(SpellTurkishGroup("001")), " bir ");
   EXPECT_EQ(Tr(SpellTurkish("000000000001")), " bir ");
-  EXPECT_EQ(Tr(SpellTurkish("000000000000")), " ");
+  EXPECT_EQ(Tr(SpellTurkish("000000000000")), " sıfır ");
 }
 
 TEST(SpellPieces, BulgarianGroupsTakeTheGenderOfWhatTheyCount) {
@@ -145,10 +145,9 @@ TEST(SpellErrors, ANonDigitAnywhereIsNamedInTheMessage) {
 
 // No double space, no space at either end, and "и" never doubled or at an end.
 // Returns what is wrong, or nothing.
-std::string BulgarianFault(const std::string& digits, const std::string& bg) {
+std::string BulgarianFault(const std::string& bg) {
   static const std::string doubled_i = FromUtf8(" и и ", CodePage::Windows1251);
   static const std::string final_i = FromUtf8(" и", CodePage::Windows1251);
-  if (digits.find_first_not_of('0') == std::string::npos) return bg.empty() ? "" : "zero is not empty";
   if (bg.empty()) return "empty";
   if (bg.front() == ' ' || bg.back() == ' ') return "space at an end";
   if (bg.find("  ") != std::string::npos) return "double space";
@@ -162,8 +161,8 @@ TEST(SpellSweep, EveryNumberUpToOneMillionSpellsCleanly) {
     const std::string digits = std::to_string(n);
     SpelledNumber s;
     ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
-    const std::string fault = BulgarianFault(digits, s.bulgarian);
-    if (!fault.empty() || s.turkish.find("  ") != std::string::npos || s.turkish.empty() != (n == 0)) {
+    const std::string fault = BulgarianFault(s.bulgarian);
+    if (!fault.empty() || s.turkish.find("  ") != std::string::npos || s.turkish.empty()) {
       FAIL() << digits << ": " << fault << " [" << Tr(s.turkish) << "] [" << Bg(s.bulgarian) << "]";
     }
   }
@@ -177,7 +176,7 @@ TEST(SpellSweep, RandomTwelveDigitNumbersSpellCleanly) {
     digits.insert(0, 12 - digits.size(), '0');
     SpelledNumber s;
     ASSERT_NO_THROW(s = SpellNumber(digits)) << digits;
-    const std::string fault = BulgarianFault(digits, s.bulgarian);
+    const std::string fault = BulgarianFault(s.bulgarian);
     ASSERT_EQ(fault, "") << digits << ": " << Bg(s.bulgarian);
   }
 }

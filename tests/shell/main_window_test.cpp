@@ -15,10 +15,10 @@
 
 #include <memory>
 
-#include "app/bout.h"
-#include "app/form2.h"
+#include "app/about_box.h"
+#include "app/splash_window.h"
 #include "app/help_tips.h"
-#include "app/tool7.h"
+#include "app/help_tip_window.h"
 #include "app/turkce.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"

@@ -12,11 +12,11 @@
 
 #include <cstdio>
 
-#include "app/bout.h"
-#include "app/form2.h"
+#include "app/about_box.h"
+#include "app/splash_window.h"
 #include "app/help_tips.h"
 #include "app/shell_pictures.h"
-#include "app/tool7.h"
+#include "app/help_tip_window.h"
 #include "app/turkce.h"
 
 using namespace tarvelo;

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/bout.h"
-#include "app/form2.h"
+#include "app/about_box.h"
+#include "app/splash_window.h"
 #include "app/help_tips.h"
-#include "app/tool7.h"
+#include "app/help_tip_window.h"
 
 namespace tarvelo {
 
@@ -94,6 +94,23 @@ class ShellWindowsTest : public QObject {
     QVERIFY(!first.isNull());
     QVERIFY(first->isVisible());
     QTest::mouseClick(first->Image1, Qt::RightButton, {}, QPoint(30, 30));
+    QTRY_VERIFY(first.isNull());
+  }
+
+  // The box takes the focus when shown, so Escape reaches it; it closes only its own box.
+  void EscapeClosesTheAboutBoxWithTheFocus() {
+    QPointer<Tubout> first = new Tubout(EmbeddedResources());
+    QPointer<Tubout> second = new Tubout(EmbeddedResources());
+    first->ShowCentred();
+    second->ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QCOMPARE(QApplication::focusWidget(), second.data());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(second.isNull());
+    QVERIFY(!first.isNull());
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(first.isNull());
   }
 

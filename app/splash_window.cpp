@@ -1,4 +1,4 @@
-#include "app/form2.h"
+#include "app/splash_window.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 // The number speller dialog driven through its edit box, offscreen. Its key click goes
 // to an ALSA device that writes into a file, so the clicks of every key press are counted.
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,12 +40,15 @@ class SayacDialogTest : public QObject {
   }
   QString Turkish() const { return dialog_->Label1->text(); }
   QString Bulgarian() const { return dialog_->Label2->text(); }
-  // Types one key at a time, letting each click play out; returns the clicks heard.
-  // (Typed faster, a new click cuts off the one still sounding.)
+  // Types one key at a time into the widget with the focus, as the window system does,
+  // letting each click play out; returns the clicks heard. (Typed faster, a new click
+  // cuts off the one still sounding.)
   long long Type(const QString& keys) {
     long long clicks = 0;
     for (const QChar key : keys) {
-      QTest::keyClicks(dialog_->Edit1, QString(key));
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus) return -1;
+      QTest::keyClicks(focus, QString(key));
       const long long heard = Clicks();
       if (heard < 0) return -1;
       clicks += heard;
@@ -102,7 +105,9 @@ class SayacDialogTest : public QObject {
     QTest::addColumn<int>("clicks");
     QTest::newRow("one") << "1" << "1" << QString("bir ") << QString("едно") << 1;
     QTest::newRow("leading zeros") << "007" << "007" << QString("yedi ") << QString("седем") << 3;
-    QTest::newRow("zero") << "000" << "000" << QString() << QString() << 3;
+    QTest::newRow("zero") << "0" << "0" << QString("sıfır ") << QString("нула") << 1;
+    QTest::newRow("zeros") << "000" << "000" << QString("sıfır ") << QString("нула") << 3;
+    QTest::newRow("ten") << "10" << "10" << QString("on ") << QString("десет") << 2;
     QTest::newRow("one thousand and one") << "1001" << "1001" << QString("bin bir ") << QString("хиляда и едно") << 4;
     QTest::newRow("letter after digits") << "12a" << "12" << QString("on iki ") << QString("дванадесет") << 3;
     QTest::newRow("letter into an empty box") << "a" << "" << QString() << QString() << 0;
@@ -118,6 +123,13 @@ class SayacDialogTest : public QObject {
     QCOMPARE(dialog_->Edit1->text(), box);
     QCOMPARE(Turkish(), turkish);
     QCOMPARE(Bulgarian(), bulgarian);
+  }
+
+  void escapeCloses() {
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog_->isVisible());
+    QCOMPARE(dialog_->result(), int(QDialog::Rejected));
   }
 
   void trailingNonDigitsLeaveOnePerChange() {
@@ -209,4 +221,4 @@ class SayacDialogTest : public QObject {
 }  // namespace tarvelo
 
 QTEST_MAIN(tarvelo::SayacDialogTest)
-#include "sayac_dialog_test.moc"
+#include "number_speller_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "app/tool7.h"
+#include "app/help_tip_window.h"
 
 #include <QFont>
 #include <QFrame>

@@ -1,7 +1,8 @@
 #pragma once
 // The clipboard popup TForm1: a small frameless window above the task bar that shows a
 // copied word's headword and translation while the main window is hidden, and hides
-// itself on the seventh tick of its 500 ms timer. It never takes the focus.
+// itself on the seventh tick of its 500 ms timer, unless the pointer is over it. It
+// grows to show a long entry whole and never takes the focus.
 
 #include <QLabel>
 #include <QPixmap>
@@ -12,8 +13,6 @@
 #include <memory>
 
 #include "clipboard/popup_rules.h"
-
-class QScreen;
 
 namespace tarvelo {
 
@@ -50,20 +49,18 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   // Shows the popup with an entry: the count starts again, the labels take the texts,
-  // and the window is placed on the screen under the pointer (9 pixels from the right
-  // edge of the available area, 5 pixels above its bottom) and shown on top without
-  // taking the focus. Showing it again while it is up restarts its life.
+  // the popup takes the size the entry needs on the screen under the pointer, stands 9
+  // pixels from the right edge of that screen's available area and 5 pixels above its
+  // bottom, and is shown on top without taking the focus. Showing it again while it is
+  // up restarts its life.
   void ShowEntry(const QString& headword, const QString& translation);
 
-  // One tick of Timer1; the seventh since the popup was shown hides it, empties the
-  // labels and stops the timer.
+  // One tick of Timer1; the seventh since the popup was shown (or since the pointer
+  // left it) hides it, empties the labels and stops the timer.
   void Timer1Timer();
 
   int TickCount() const { return ticks_.TickCount(); }
   PopupTimer& Timer1() { return *timer_; }
-
-  // Where the popup stands on `screen` (the screen under the pointer when null).
-  static QPoint PlaceOn(const QScreen* screen);
 
   QLabel* Label1 = nullptr;  // headword
   QLabel* lab1 = nullptr;    // translation
@@ -72,13 +69,18 @@ class TForm1 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Gives the popup `size` and lays the labels out in it.
+  void Resize(QSize size);
+
   std::unique_ptr<PopupTimer> timer_;
   PopupTicks ticks_;
   QPixmap background_;
 };
 
-// The popup's background picture (resource PICTURE/POPUP, an SVG) at 160 × 101; a plain
-// painted card when the resource is missing.
-QPixmap PopupBackground();
+// The popup's background picture (resource PICTURE/POPUP, an SVG drawn for 160 × 101) at
+// `size`: the band along the top, the rule under the headword and the picture in the
+// top right corner keep their size, the paper between them stretches. A plain painted
+// card when the resource is missing.
+QPixmap PopupBackground(QSize size = QSize(kPopupWidth, kPopupHeight));
 
 }  // namespace tarvelo

@@ -1,4 +1,4 @@
-#include "numbers/ui/sayac_dialog.h"
+#include "numbers/ui/number_speller_dialog.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -63,8 +63,9 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
 }  // namespace
 
 TSayaar::TSayaar(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    // A fixed border whose only button is the close box.
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       show_message_(ShowMessageBox) {
   setObjectName(QStringLiteral("Sayaar"));
   setWindowTitle(QStringLiteral("Sayac"));

@@ -1,7 +1,7 @@
 #pragma once
 // The about box Tubout: a borderless picture with the program's date and the sizes of
 // the two halves of the dictionary. The main window makes a new one for every "about"
-// command; a mouse button pressed on the picture closes that box and frees it.
+// command; a mouse button pressed on the picture, or Escape, closes that box and frees it.
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class Tubout : public QWidget {
  public:
   explicit Tubout(const ResourceSet& resources, QWidget* parent = nullptr);
 
-  // Shows the box centred on the screen, not modally.
+  // Shows the box centred on the screen, not modally, and gives it the focus.
   void ShowCentred();
 
   QLabel* Image1 = nullptr;

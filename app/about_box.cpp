@@ -1,10 +1,11 @@
-#include "app/bout.h"
+#include "app/about_box.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/shell_pictures.h"
 
@@ -49,6 +50,11 @@ Tubout::Tubout(const ResourceSet& resources, QWidget* parent)
   Label2->setObjectName("Label2");
   Label3 = MakeLabel(this, QRect(314, 195, 98, 10), "BG-TR-BG: 7000 / 7300", 8);
   Label3->setObjectName("Label3");
+
+  // Escape closes the box as a click does; the box takes the focus so the key reaches it.
+  setFocusPolicy(Qt::StrongFocus);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void Tubout::ShowCentred() {
@@ -56,6 +62,8 @@ void Tubout::ShowCentred() {
     move(screen->availableGeometry().center() - rect().center());
   }
   show();
+  activateWindow();
+  setFocus();
 }
 
 bool Tubout::eventFilter(QObject* watched, QEvent* event) {
