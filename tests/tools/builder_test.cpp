@@ -64,7 +64,8 @@ TEST(Builder, RefusesLinesItCannotTakeNamingFileLineAndReason) {
       {"ev\t\n", "а\tya\n", "turkish.tsv:1: empty translation"},
       {"ev\n", "а\tya\n", "turkish.tsv:1: expected 2 or 3 tab-separated fields, found 1"},
       {"ev\tкъща\n", "а\tya\tx.rtf\n", "bulgarian.tsv:1: expected 2 tab-separated fields, found 3"},
-      {"# comment\n\nçok güzel\tмного хубаво\n", "а\tya\n", "turkish.tsv:3: headword contains a space"},
+      {"# comment\n\nçok  güzel\tмного хубаво\n", "а\tya\n",
+       "turkish.tsv:3: headword has a leading, trailing or double space"},
       {"ev\tкъща\n", " а\tya\n", "bulgarian.tsv:1: headword has a leading, trailing or double space"},
       {"abcdefghijklmnopqrstuvwxyzabcde\tдълга\n", "а\tya\n",
        "turkish.tsv:1: headword is 31 characters long, at most 30 are allowed"},
@@ -85,6 +86,12 @@ TEST(Builder, RefusesLinesItCannotTakeNamingFileLineAndReason) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(Builder, TakesPhrasesAsHeadwordsOnBothSides) {
+  const Resources r = Build(Make("teşekkür ederim\tблагодаря\nev\tкъща\n", "а пък\tama\n"));
+  EXPECT_EQ(r.at("DAT2"), FromUtf8("ev\r\nteşekkür ederim", CodePage::Windows1254));
+  EXPECT_EQ(r.at("DAT5"), FromUtf8("а пък", CodePage::Windows1251));
 }
 
 TEST(Builder, AcceptsWindowsLineEndsInTheSources) {

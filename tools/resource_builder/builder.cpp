@@ -20,7 +20,6 @@ struct Half {
   std::string_view file;
   CodePage headword_page;
   CodePage translation_page;
-  bool spaces_allowed;
   bool documents_allowed;
 };
 
@@ -105,9 +104,6 @@ std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sourc
       Fail(half.file, line_no, "headword is " + std::to_string(e.headword.size()) + " characters long, at most " +
                                    std::to_string(kMaxHeadwordBytes) + " are allowed");
     }
-    if (!half.spaces_allowed && e.headword.find(' ') != std::string::npos) {
-      Fail(half.file, line_no, "headword contains a space");
-    }
     if (e.headword.front() == ' ' || e.headword.back() == ' ' || e.headword.find("  ") != std::string::npos) {
       Fail(half.file, line_no, "headword has a leading, trailing or double space");
     }
@@ -180,8 +176,8 @@ std::string CheckDocument(std::string_view rtf) {
 }
 
 Resources Build(const Sources& sources) {
-  const Half turkish{sources.turkish_name, CodePage::Windows1254, CodePage::Windows1251, false, true};
-  const Half bulgarian{sources.bulgarian_name, CodePage::Windows1251, CodePage::Windows1254, true, false};
+  const Half turkish{sources.turkish_name, CodePage::Windows1254, CodePage::Windows1251, true};
+  const Half bulgarian{sources.bulgarian_name, CodePage::Windows1251, CodePage::Windows1254, false};
   const std::vector<Entry> tr = ReadHalf(sources.turkish, turkish, sources);
   const std::vector<Entry> bg = ReadHalf(sources.bulgarian, bulgarian, sources);
 
