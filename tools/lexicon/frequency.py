@@ -318,6 +318,7 @@ def ranked_lemmas(lang, lex=None, forms=20000):
 
 
 TOP = 3000
+COMMON = 1000  # summed count of a lemma's forms in the lists
 
 
 def excluded(lang):
@@ -357,4 +358,7 @@ class Usage:
         and among the rest the used ones before those nobody says."""
         if self.is_wanted(word):
             return 1000.0
-        return 2 * math.log2(1 + self.count.get(self.key(word), 0) / 100)
+        n = self.count.get(self.key(word), 0)
+        # A word people use often counts as much as a second source: приличен, двадесет
+        # before a term no one says.
+        return 2 * math.log2(1 + n / 100) + (100 if n >= COMMON else 0)
