@@ -65,6 +65,7 @@ $(LEXICON_NODE): tools/lexicon/package.json tools/lexicon/package-lock.json
 lexicon:
 	@tools/install-deps.sh lexicon
 	@$(MAKE) --no-print-directory $(LEXICON_NODE)
+	cd tools/lexicon && python3 -m unittest -q test_frequency
 	python3 tools/lexicon/lexicon.py
 
 clean:

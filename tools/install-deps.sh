@@ -21,8 +21,10 @@ for group in "$@"; do
     font) packages+=(python3-fonttools fonts-dejavu-core) ;;
     # The dictionary pipeline (tools/lexicon): Wiktionary-derived FreeDict dictionaries
     # (CC-BY-SA-3.0) that pivot Turkish and Bulgarian through other languages, and npm for
-    # the Turkish WordNet.
+    # the Turkish WordNet; hunspell with the Bulgarian affix rules lemmatises the word
+    # frequency lists.
     lexicon) packages+=(
+      hunspell hunspell-bg
       dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-pol-tur dict-freedict-swe-tur
       dict-freedict-fra-bul dict-freedict-ita-bul dict-freedict-pol-bul dict-freedict-swe-bul
       dict-freedict-eng-bul dict-freedict-deu-bul dict-freedict-ell-bul dict-freedict-fin-bul

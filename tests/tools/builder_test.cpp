@@ -72,7 +72,7 @@ TEST(Builder, RefusesLinesItCannotTakeNamingFileLineColumnAndReason) {
       {"ev\t \\n \n", "а\tya\n", "turkish.tsv:1:4: translation is only spaces and line breaks"},
       {"ev\n", "а\tya\n", "turkish.tsv:1:3: expected 2 or 3 tab-separated fields, found 1"},
       {"ev\tкъща\n", "а\tya\tx.rtf\n", "bulgarian.tsv:1:6: expected 2 tab-separated fields, found 3"},
-      {"# comment\n\nçok güzel\tмного хубаво\n", "а\tya\n", "turkish.tsv:3:4: headword contains a space"},
+      {"# comment\n\nçok  güzel\tмного хубаво\n", "а\tya\n", "turkish.tsv:3:4: headword has a double space"},
       {"ev\tкъща\n", " а\tya\n", "bulgarian.tsv:1:1: headword has a leading space"},
       {"ev\tкъща\n", "а \tya\n", "bulgarian.tsv:1:2: headword has a trailing space"},
       {"ev\tкъща\n", "а  б\tya\n", "bulgarian.tsv:1:2: headword has a double space"},
@@ -118,6 +118,12 @@ TEST(Builder, RefusesLinesItCannotTakeNamingFileLineColumnAndReason) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+TEST(Builder, TakesPhrasesAsHeadwordsOnBothSides) {
+  const Resources r = Build(Make("teşekkür ederim\tблагодаря\nev\tкъща\n", "а пък\tama\n"));
+  EXPECT_EQ(r.at("DAT2"), FromUtf8("ev\r\nteşekkür ederim", CodePage::Windows1254));
+  EXPECT_EQ(r.at("DAT5"), FromUtf8("а пък", CodePage::Windows1251));
 }
 
 TEST(Builder, AcceptsWindowsLineEndsInTheSources) {

@@ -24,6 +24,7 @@ import sys
 from collections import Counter, defaultdict
 
 import corrections as corrections_mod
+import frequency
 import phrases
 import pivot
 import rtf
@@ -292,6 +293,8 @@ def main():
     fixes = corrections_mod.load(args.corrections)
     pairs, tur_sources, bul_sources, tur_pos, bul_pos = pivot.load()
     counts, prefix = corpus_frequencies()
+    tr_usage = frequency.Usage("tr", lex)
+    bg_usage = frequency.Usage("bg")
 
     # Candidates in both directions, filtered.
     tr_cands = defaultdict(list)
@@ -350,6 +353,7 @@ def main():
         # Headwords only one pivot supports come after all the others.
         sure = 100 if any(c.sure for c in good) else 0
         tr_score[t] = sure + 3 * len(tur_sources.get(t, ())) + math.log2(1 + freq) + support
+        tr_score[t] += tr_usage.bonus(t)
     # Bulgarian headwords.
     bg_entries = {}
     bg_score = {}
@@ -364,7 +368,7 @@ def main():
         freq = max(turkish_frequency(c.word, lex, counts, prefix) for c in good)
         support = max(c.ev.strength() for c in good)
         bg_score[b] = (sure + 2 * len(bul_sources.get(b, ())) + support + math.log2(1 + freq)
-                       - 0.5 * (b.count(" ")))
+                       - 0.5 * (b.count(" "))) + bg_usage.bonus(b)
 
     tr_chosen = choose(tr_score, TURKISH_COUNT, fixes, "tr", 500)
     bg_chosen = choose(bg_score, BULGARIAN_COUNT, fixes, "bg", 400)

@@ -8,7 +8,7 @@ of exceptions mend that."""
 
 import re
 
-from turkish import VOWELS, lower
+from turkish import VOWELS, last_vowel, lower
 
 # Nouns whose possessive neither the flags nor the rules get right, mostly because the
 # flags describe a homonym: katil "murder" (katli) beside katil "murderer" (katili),
@@ -46,13 +46,6 @@ SOFTENING_ENDINGS = re.compile(r"(l[ıiuü]k|log|skop|[^aeıioöuüâîû]ik|[ae
 KEEPS_K = re.compile(r"^t[ae][^aeıioöuüâîû]{2}ik$")
 
 
-def _last_vowel(word):
-    for ch in reversed(word):
-        if ch in VOWELS:
-            return ch
-    return None
-
-
 def _high_vowel(last, front=False):
     table = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü",
              "â": "ı", "î": "i", "û": "u"}
@@ -71,7 +64,7 @@ def simple(word, flags):
     w = lower(word)
     if w in EXCEPTIONS:
         return word[:-len(w)] + EXCEPTIONS[w] if word == w else EXCEPTIONS[w]
-    last = _last_vowel(w)
+    last = last_vowel(w)
     if last is None:
         return None
     suffix_vowel = _high_vowel(last, "IS_UU" in flags or "IS_UUU" in flags)

@@ -17,6 +17,14 @@ def lower(text):
     return text.replace("I", "ı").replace("İ", "i").lower()
 
 
+def last_vowel(word):
+    """The word's last vowel, or None when it has none."""
+    for ch in reversed(word):
+        if ch in VOWELS:
+            return ch
+    return None
+
+
 def capitalize(text):
     if not text:
         return text

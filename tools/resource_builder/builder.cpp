@@ -24,7 +24,6 @@ struct Half {
   std::string_view file;
   CodePage headword_page;
   CodePage translation_page;
-  bool spaces_allowed;
   bool documents_allowed;
 };
 
@@ -165,9 +164,6 @@ std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sourc
       Fail(at, 0, "headword is " + std::to_string(e.headword.size()) + " characters long, at most " +
                       std::to_string(kMaxHeadwordBytes) + " are allowed");
     }
-    if (const std::size_t space = head.find(' '); !half.spaces_allowed && space != std::string_view::npos) {
-      Fail(at, space, "headword contains a space");
-    }
     if (head.front() == ' ') Fail(at, 0, "headword has a leading space");
     if (head.back() == ' ') Fail(at, head.size() - 1, "headword has a trailing space");
     if (const std::size_t twice = head.find("  "); twice != std::string_view::npos) {
@@ -250,8 +246,8 @@ std::string CheckDocument(std::string_view rtf) {
 }
 
 Resources Build(const Sources& sources) {
-  const Half turkish{sources.turkish_name, CodePage::Windows1254, CodePage::Windows1251, false, true};
-  const Half bulgarian{sources.bulgarian_name, CodePage::Windows1251, CodePage::Windows1254, true, false};
+  const Half turkish{sources.turkish_name, CodePage::Windows1254, CodePage::Windows1251, true};
+  const Half bulgarian{sources.bulgarian_name, CodePage::Windows1251, CodePage::Windows1254, false};
   const std::vector<Entry> tr = ReadHalf(sources.turkish, turkish, sources);
   const std::vector<Entry> bg = ReadHalf(sources.bulgarian, bulgarian, sources);
 
