@@ -140,6 +140,15 @@ void TKarpuz::BuildActions() {
   connect(english, &QAction::triggered, this, &TKarpuz::englishExecute);
   connect(german, &QAction::triggered, this, &TKarpuz::germanExecute);
   connect(turkce, &QAction::triggered, this, &TKarpuz::turkceExecute);
+
+  // Keyboard shortcuts; they work wherever the focus is in the window.
+  exit3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  whatsthis->setShortcut(QKeySequence(Qt::Key_F1));
+  auto* focus_search = new QAction(this);
+  focus_search->setObjectName("focusSearch");
+  focus_search->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)});
+  connect(focus_search, &QAction::triggered, this, &TKarpuz::FocusSearchBox);
+  addActions({exit3, whatsthis, focus_search});
 }
 
 void TKarpuz::BuildMenuBar() {
@@ -198,9 +207,9 @@ void TKarpuz::BuildToolBar() {
   ComboBox1->setCompleter(nullptr);  // the box never completes what is typed
   ComboBox1->setFixedWidth(165);
   ComboBox1->setFont(PixelFont("Verdana", 12));
-  ComboBox1->lineEdit()->installEventFilter(this);
-  // The combo box takes the focus itself and hands its focus events straight to its line
-  // edit, past any filter there: the focus is watched on the combo box.
+  // The combo box holds the focus itself (its line edit's focus proxy) and hands focus and
+  // key events straight to its line edit, past any filter there: both are watched on the
+  // combo box, where the window system delivers them.
   ComboBox1->installEventFilter(this);
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TKarpuz::ComboBox1Change);
   connect(ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
@@ -508,9 +517,11 @@ void TKarpuz::closeEvent(QCloseEvent* event) {
 }
 
 bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
-  if (ComboBox1 && watched == ComboBox1->lineEdit()) {
-    if (event->type() == QEvent::KeyPress) return ComboBox1KeyPress(static_cast<QKeyEvent*>(event));
-  } else if (watched == ComboBox1) {
+  if (ComboBox1 && watched == ComboBox1) {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      return MoveInListByKey(key) || ComboBox1KeyPress(key);
+    }
     if (event->type() == QEvent::FocusIn) ComboBox1Enter();
   } else if (watched == Panel4) {
     if (event->type() == QEvent::MouseButtonRelease && Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {

@@ -238,6 +238,11 @@ class TKarpuz : public QWidget {
 
   // The key press of the search box (turkce_keyboard.cpp); true when it consumed the key.
   bool ComboBox1KeyPress(class QKeyEvent* event);
+  // Down, Up, PageDown and PageUp in the search box move the selection of the visible
+  // list (turkce_search.cpp); true when the key was one of them.
+  bool MoveInListByKey(const QKeyEvent* event);
+  // The focus to the search box with its text selected (Ctrl+L, F6).
+  void FocusSearchBox();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -256,6 +261,13 @@ class TKarpuz : public QWidget {
   void FormDestroy();
   void FormResize();
 
+  // The one direction switch: the direction buttons, the visible list, the code pages of
+  // the search box and the entry labels, and item 0 of the list shown.
+  void SetDirection(Direction d);
+  // The two halves of a clipboard notice (turkce_clipboard.cpp).
+  void LookUpCopiedWord(const struct CopiedWord& copied);
+  void AnswerCopiedWord(bool looked_up);
+  void SwitchDirection();
   void SetInfoState(InfoState s);
   void SetSearchBoxColour(std::uint32_t rgb);
   void SetSearchCodePage(CodePage page);
