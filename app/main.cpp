@@ -6,7 +6,7 @@
 
 #include "app/form2.h"
 #include "app/tool7.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
   // 1.

@@ -9,17 +9,20 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
 
 #include "app/document_view.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/sayac_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -371,6 +374,36 @@ class MainWindowTest : public QObject {
     guard.start(10000);
     QTimer::singleShot(0, W().ComboBox1, [] { Press(Qt::Key_Q, Qt::ControlModifier); });
     QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  void toolBarTipsFollowTheMenuLanguage() {
+    const QList<QToolButton*> buttons = W().VLToolBar->findChildren<QToolButton*>(QRegularExpression("^ToolButton"));
+    QCOMPARE(buttons.size(), 11);
+    for (const QToolButton* b : buttons) QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+    QCOMPARE(W().ToolButton8->toolTip(), QString::fromUtf8("Bulgarca-Türkçe"));
+    // A language chosen from the language button's menu.
+    struct Choice {
+      const char* item;
+      const char* tip;
+    } choices[] = {{"N2", "Bulgarian to Turkish"}, {"N1", "Българско-турски"}, {"N3", "Bulgarisch-Türkisch"}};
+    for (const Choice& c : choices) {
+      W().PopupMenu2->findChild<QAction*>(c.item)->trigger();
+      QCOMPARE(W().ToolButton8->toolTip(), QString::fromUtf8(c.tip));
+    }
+  }
+
+  void menuItemsCarryTheirPictures() {
+    for (const auto& path : std::vector<std::vector<int>>{
+             {0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {2, 4}}) {
+      QAction* item = nullptr;
+      switch (path.size()) {
+        case 2: item = W().MenuItemAt({path[0], path[1]}); break;
+        default: item = W().MenuItemAt({path[0], path[1], path[2]}); break;
+      }
+      QVERIFY(item);
+      QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+    }
+    QVERIFY(W().MenuItemAt({0})->icon().isNull());  // the bar's own titles have none
   }
 
   void wordFromTheConjugatorUsesTheCurrentDirection() {

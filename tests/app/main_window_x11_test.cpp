@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "dictionary/search_rules.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture_dictionary.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/keyboard_switch.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "dictionary/transliteration.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"

@@ -19,7 +19,7 @@
 #include "app/form2.h"
 #include "app/help_tips.h"
 #include "app/tool7.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"
 

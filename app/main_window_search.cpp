@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "app/document_view.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "clipboard/clipboard_notice.h"
 #include "platform/qt/qt_text.h"
 
@@ -31,15 +31,8 @@ QColor Rgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0
 
 // ---- State held by the controls ----
 
-InfoState TKarpuz::CurrentInfoState() const {
-  const QRgb c = Panel4->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-  for (InfoState s : {InfoState::None, InfoState::Closed, InfoState::Open}) {
-    if (c == InfoColour(s)) return s;
-  }
-  return InfoState::None;
-}
-
 void TKarpuz::SetInfoState(InfoState s) {
+  info_state_ = s;
   QPalette p = Panel4->palette();
   p.setColor(QPalette::Window, Rgb(InfoColour(s)));
   Panel4->setPalette(p);
@@ -119,7 +112,7 @@ void TKarpuz::ListSelectionChanged(QListWidget* list) {
 
 void TKarpuz::ComboBox1Change() {
   const std::string text = SearchText();
-  // 1.
+  // An empty box: the plain colour; the list and the entry stay as they are.
   if (text.empty()) {
     SetSearchBoxColour(kWindowColour);
     return;
@@ -128,14 +121,14 @@ void TKarpuz::ComboBox1Change() {
   std::size_t& start = WindowStart();
   std::optional<std::string_view> first;
   if (list->count() > 0) first = Caption(list, 0);
-  // 2–3.
   const SearchStep step = RunSearch(store_, Direction_, text, start, first);
   start = step.window_start;
-  // 4.
   if (step.refill) FillList(list, Direction_, start);
-  // 5. Shows the entry when item 0 was not selected yet.
-  SelectItem(list, 0);
-  // 6.
+  SelectItem(list, 0);  // shows the entry when item 0 was not selected yet
+  ColourSearchBox(text, list);
+}
+
+void TKarpuz::ColourSearchBox(std::string_view text, const QListWidget* list) {
   const auto selected = SelectedItem(list);
   const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
   SetSearchBoxColour(found ? kFoundColour : kWindowColour);
@@ -145,20 +138,22 @@ void TKarpuz::ComboBox1Change() {
 
 void TKarpuz::ListView1SelectItem(int item) {
   const std::string_view caption = Caption(ListView1, item);
-  // 1. The entry on display stays (also for a second, equal headword).
+  // The entry on display stays (also for a second, equal headword).
   if (Label2->Bytes() == caption) return;
-  // 2–3.
   ToolButton19->setEnabled(true);
   Label2->SetBytes(caption);
-  // 4–5.
   const TurkishEntry entry = store_.ReadTurkishEntry(static_cast<std::size_t>(item) + TurkishWindowStart);
   Label3->SetCodePage(TranslationPage(Direction_));
   Label3->SetBytes(entry.translation);
-  // 6–7.
-  const InfoState state = InfoAfterTurkishEntry(CurrentInfoState(), entry.has_info);
+  ShowInfoOf(entry);
+}
+
+// The indicator and the document of a Turkish entry. A document keeps the "closed"
+// image also in an open area.
+void TKarpuz::ShowInfoOf(const TurkishEntry& entry) {
+  const InfoState state = InfoAfterTurkishEntry(info_state_, entry.has_info);
   SetInfoState(state);
   if (state == InfoState::None) CollapseInfoArea();
-  // 8. A document keeps the "closed" image also in an open area.
   if (entry.has_info) {
     SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
     RichEdit1->SetRtf(entry.info);
@@ -306,24 +301,19 @@ void TKarpuz::CollapseInfoArea() {
 }
 
 void TKarpuz::Panel4Click() {
-  switch (CurrentInfoState()) {
-    case InfoState::Open:
-      CollapseInfoArea();
-      SetInfoState(InfoState::Closed);
-      SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
-      break;
-    case InfoState::Closed: {
-      const InfoGeometry g = OpenedGeometry(Panel1->height(), Panel3->height());
-      PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
-                  QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
-      panel2_anchors_.Place(RichEdit1, QRect(RichEdit1->x(), RichEdit1->y(), RichEdit1->width(), g.document_height));
-      SetInfoState(InfoState::Open);
-      SetImage(ToolButton1, InfoButtonImage(InfoState::Open));
-      break;
-    }
-    case InfoState::None:
-      break;
-  }
+  const InfoState next = InfoAfterClick(info_state_);
+  if (next == info_state_) return;
+  if (next == InfoState::Open) OpenInfoArea();
+  else CollapseInfoArea();
+  SetInfoState(next);
+  SetImage(ToolButton1, InfoButtonImage(next));
+}
+
+void TKarpuz::OpenInfoArea() {
+  const InfoGeometry g = OpenedGeometry(Panel1->height(), Panel3->height());
+  PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
+              QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
+  panel2_anchors_.Place(RichEdit1, QRect(RichEdit1->x(), RichEdit1->y(), RichEdit1->width(), g.document_height));
 }
 
 void TKarpuz::ToolButton1Click() { Panel4Click(); }

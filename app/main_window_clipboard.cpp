@@ -13,7 +13,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "clipboard/clipboard_notice.h"
 #include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/velpopup.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/keyboard_switch.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "dictionary/key_maps.h"
 #include "dictionary/transliteration.h"
 #include "platform/qt/qt_text.h"
