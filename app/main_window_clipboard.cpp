@@ -54,8 +54,8 @@ void TKarpuz::ClipboardChanged() {
   clipboard_notice_waiting_ = false;
   if (destroyed_) return;
   std::optional<QString> text;
-  if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasText()) {
-    text = data->text();
+  if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData(); mime && mime->hasText()) {
+    text = mime->text();
   }
   std::optional<std::u16string_view> unicode;
   if (text) unicode = std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()), text->size());

@@ -192,11 +192,11 @@ void TKarpuz::ApplyDirection() {
 
 void TKarpuz::SetDirection(Direction d) {
   Direction_ = d;
-  const bool bulgarian = d == Direction::BulgarianToTurkish;
-  ToolButton8->setChecked(bulgarian);
-  ToolButton7->setChecked(!bulgarian);
-  QListWidget* shown = bulgarian ? ListView2 : ListView1;
-  (bulgarian ? ListView1 : ListView2)->hide();
+  const bool to_turkish = d == Direction::BulgarianToTurkish;
+  ToolButton8->setChecked(to_turkish);
+  ToolButton7->setChecked(!to_turkish);
+  QListWidget* shown = to_turkish ? ListView2 : ListView1;
+  (to_turkish ? ListView1 : ListView2)->hide();
   shown->show();
   Label2->SetCodePage(HeadwordPage(d));
   Label3->SetCodePage(TranslationPage(d));
@@ -205,10 +205,10 @@ void TKarpuz::SetDirection(Direction d) {
   // one of the other list's.
   if (shown->count() > 0) {
     SelectItem(shown, 0);
-    if (bulgarian) ListView2SelectItem(0);
+    if (to_turkish) ListView2SelectItem(0);
     else ListView1SelectItem(0);
   }
-  if (bulgarian) {
+  if (to_turkish) {
     // Bulgarian entries have no additional information.
     SetInfoState(InfoState::None);
     SetImage(ToolButton1, InfoButtonImage(InfoState::None));
