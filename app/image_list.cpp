@@ -102,6 +102,25 @@ std::string_view ToolImageName(int index) {
   }
 }
 
+std::string_view MenuImageName(int index) {
+  switch (index) {
+    case 1: return "FLAGBG";
+    case 2: return "FLAGEN";
+    case 3: return "FLAGTR";
+    case 4: return "FLAGDE";
+    case 5: return "TOOLINFO";  // about
+    case 6: return "MENUEXIT";
+    case 7: return "MENULANGUAGE";
+    case 8: return "MENUHELP";
+    case 9: return "TOOLCOUNTER";
+    case 11: return "TOOLHELP";  // what's this
+    case 12: return "TOOLVERBS";
+    default: return "";
+  }
+}
+
+QIcon MenuImage(const ResourceSet& resources, int index) { return SvgIcon(resources, MenuImageName(index)); }
+
 QIcon SvgIcon(const ResourceSet& resources, std::string_view name) {
   if (name.empty()) return {};
   const auto bytes = resources.Find("PICTURE", name);

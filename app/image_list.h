@@ -21,6 +21,13 @@ std::string_view ToolImageName(int index);
 // button is never blank.
 QIcon ToolImage(const ResourceSet& resources, int index);
 
+// The picture resource of an ImageList2 index, the images of the menu bar's items
+// ("" for an index without a picture).
+std::string_view MenuImageName(int index);
+
+// The image of ImageList2 at `index`; a null icon for an index without a picture.
+QIcon MenuImage(const ResourceSet& resources, int index);
+
 // An icon drawn from the SVG picture `name` at every size asked for; a null icon when
 // the picture is missing.
 QIcon SvgIcon(const ResourceSet& resources, std::string_view name);

@@ -8,7 +8,7 @@
 
 #include "app/splash_window.h"
 #include "app/help_tip_window.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "platform/window_system.h"
 
 namespace {

@@ -9,20 +9,33 @@ struct Column {
   int button_image;
   int charset;
   std::array<const char*, kCaptionedPositions> captions;
+  std::array<const char*, kToolBarButtons> tips;
 };
 
 constexpr Column kEnglish = {9, kAnsiCharset,
     {"Dictionary", "Menu Language", "Bulgarian", "English", "German", "Turkish", "Exit",
-     "Tools", "Counter", "Verbs", "Help", "Help", "What' this?", "About"}};
+     "Tools", "Counter", "Verbs", "Help", "Help", "What' this?", "About"},
+    {"Turkish to Bulgarian", "Bulgarian to Turkish", "Previous word", "Next word", "Additional information",
+     "Translation in Latin letters", "Numbers in words", "Verb conjugator", "Menu language", "Keyboard",
+     "Help mode: what is this?"}};
 constexpr Column kBulgarian = {5, kCyrillicCharset,
     {"Речник", "Език на менюто", "Български", "Английски", "Немски", "Турски", "Изход",
-     "Инструменти", "Брояч", "Глаголи", "Помощ", "Помощ", "Какво е това?", "За програмата"}};
+     "Инструменти", "Брояч", "Глаголи", "Помощ", "Помощ", "Какво е това?", "За програмата"},
+    {"Турско-български", "Българско-турски", "Предишна дума", "Следваща дума", "Допълнителна информация",
+     "Преводът с латински букви", "Числа с думи", "Спрежение на глаголи", "Език на менюто", "Клавиатура",
+     "Помощ: какво е това?"}};
 constexpr Column kTurkish = {10, kTurkishCharset,
     {"Sözlük", "Menü Dili", "Bulgarca", "İngilizce", "Almanca", "Türkçe", "Çıkış",
-     "Araçlar", "Sayaç", "Fiiller", "Yardım", "Yardım", "Bu ne?", "Hakkında"}};
+     "Araçlar", "Sayaç", "Fiiller", "Yardım", "Yardım", "Bu ne?", "Hakkında"},
+    {"Türkçe-Bulgarca", "Bulgarca-Türkçe", "Önceki kelime", "Sonraki kelime", "Ek bilgi",
+     "Çeviri Latin harfleriyle", "Sayılar yazıyla", "Fiil çekimi", "Menü dili", "Klavye",
+     "Yardım: bu ne?"}};
 constexpr Column kGerman = {6, kAnsiCharset,
     {"Wörterbuch", "Menüsprache", "Bulgarisch", "Englisch", "Deutsch", "Türkisch", "Beenden",
-     "Werkzeug", "Zähler", "Verben", "Hilfe", "Hilfe", "Was ist das?", "Info"}};
+     "Werkzeug", "Zähler", "Verben", "Hilfe", "Hilfe", "Was ist das?", "Info"},
+    {"Türkisch-Bulgarisch", "Bulgarisch-Türkisch", "Vorheriges Wort", "Nächstes Wort", "Zusatzinformationen",
+     "Übersetzung in lateinischen Buchstaben", "Zahlen in Worten", "Verbkonjugation", "Menüsprache", "Tastatur",
+     "Hilfemodus: Was ist das?"}};
 
 const Column& ColumnOf(MenuLanguage language) {
   switch (language) {
@@ -42,14 +55,6 @@ const std::array<MenuPosition, kCaptionedPositions> kMenuCaptionPositions = {{
     {{2, 0, 0}, 1}, {{2, 0, 0}, 2}, {{2, 2, 0}, 2}, {{2, 4, 0}, 2},
 }};
 
-CodePage CodePageOfCharset(int charset) {
-  switch (charset) {
-    case kCyrillicCharset: return CodePage::Windows1251;
-    case kTurkishCharset: return CodePage::Windows1254;
-    default: return CodePage::Windows1252;
-  }
-}
-
 std::string MenuPositionText(const MenuPosition& position) {
   std::string text;
   for (int level = 0; level < position.depth; ++level) {
@@ -66,6 +71,7 @@ MenuLanguageColumn MenuLanguageTable(MenuLanguage language) {
   out.charset = column.charset;
   const CodePage page = CodePageOfCharset(column.charset);
   for (int i = 0; i < kCaptionedPositions; ++i) out.captions[i] = FromUtf8(column.captions[i], page);
+  for (int i = 0; i < kToolBarButtons; ++i) out.tips[i] = FromUtf8(column.tips[i], page);
   return out;
 }
 

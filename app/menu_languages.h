@@ -22,10 +22,6 @@ inline constexpr int kAnsiCharset = 0;
 inline constexpr int kTurkishCharset = 162;
 inline constexpr int kCyrillicCharset = 204;
 
-// The code page in which a control with a font of this character set shows its bytes
-// (0 ANSI → Windows-1252, 162 → Windows-1254, 204 → Windows-1251; others → Windows-1252).
-CodePage CodePageOfCharset(int charset);
-
 // A place in the menu bar: a path of 0-based indexes from the bar down, separators count.
 struct MenuPosition {
   std::array<int, 3> index{};
@@ -44,10 +40,31 @@ std::string MenuPositionText(const MenuPosition& position);
 // The fourteen captions, each as bytes in the code page of the column's character set.
 using MenuCaptions = std::array<std::string, kCaptionedPositions>;
 
+// The tool-bar buttons, in the order of a column's tooltips.
+enum class ToolBarButton {
+  TurkishToBulgarian,  // ToolButton7
+  BulgarianToTurkish,  // ToolButton8
+  Previous,            // ToolButton12
+  Next,                // ToolButton11
+  Information,         // ToolButton1
+  Transliterate,       // ToolButton19
+  NumberSpeller,       // ToolButton4
+  Conjugator,          // ToolButton6
+  Language,            // ToolButton17
+  Keyboard,            // ToolButton14
+  HelpMode,            // ToolButton16
+};
+inline constexpr int kToolBarButtons = 11;
+
+// The tooltips of the tool-bar buttons, as bytes in the code page of the column's
+// character set.
+using ToolBarTips = std::array<std::string, kToolBarButtons>;
+
 struct MenuLanguageColumn {
   int button_image = 0;  // index in the tool-button image list: the language's flag
   int charset = 0;       // character set of the menu bar's font
   MenuCaptions captions;
+  ToolBarTips tips;
 };
 
 // One column of the language table.

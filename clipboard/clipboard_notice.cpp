@@ -1,29 +1,94 @@
 #include "clipboard/clipboard_notice.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tarvelo {
 namespace {
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+
+struct CharRange {
+  char16_t first, last;
+};
+
+// White space and punctuation outside ASCII that copied running text brings along.
+constexpr std::array<CharRange, 12> kSpaceAndPunctuationAboveAscii = {{
+    {0x00A0, 0x00A1},  // no-break space, inverted exclamation mark
+    {0x00AB, 0x00AB},  // «
+    {0x00B7, 0x00B7},  // middle dot
+    {0x00BB, 0x00BB},  // »
+    {0x00BF, 0x00BF},  // inverted question mark
+    {0x2000, 0x200B},  // typographic spaces, zero-width space
+    {0x2010, 0x2027},  // dashes, quotation marks, bullet, ellipsis
+    {0x2028, 0x202F},  // line and paragraph separators, narrow no-break space
+    {0x2039, 0x203A},  // ‹ ›
+    {0x205F, 0x205F},  // medium mathematical space
+    {0x3000, 0x3000},  // ideographic space
+    {0xFEFF, 0xFEFF},  // byte-order mark
+}};
+
+bool IsAsciiLetterOrDigit(char16_t u) {
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+void LowerAsciiLetters(std::string& word) {
+  for (char& c : word) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
+// The characters of `text` that become its first `limit` bytes: one byte each, and one
+// for a pair of surrogates. The text ends at a NUL, as text read from the clipboard does.
+std::u16string_view FirstBytes(std::u16string_view text, std::size_t limit) {
+  std::size_t i = 0;
+  for (std::size_t bytes = 0; i < text.size() && text[i] != 0 && bytes < limit; ++i, ++bytes) {
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
+  }
+  return text.substr(0, i);
+}
+
+std::u16string_view TrimTrailingSpaceAndPunctuation(std::u16string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && IsSpaceOrPunctuation(text[end - 1])) --end;
+  return text.substr(0, end);
+}
 
 }  // namespace
 
-CodePage CopiedTextCodePage(std::u16string_view text) {
-  if (!text.empty() && text[0] >= 0x0400 && text[0] <= 0x052F) return CodePage::Windows1251;
-  return CodePage::Windows1254;
+bool IsSpaceOrPunctuation(char16_t u) {
+  if (u < 0x80) return u != 0 && !IsAsciiLetterOrDigit(u);
+  return std::any_of(kSpaceAndPunctuationAboveAscii.begin(), kSpaceAndPunctuationAboveAscii.end(),
+                     [u](const CharRange& r) { return u >= r.first && u <= r.last; });
 }
 
-std::string ReadCopiedText(std::u16string_view text, std::size_t limit) {
-  const CodePage page = CopiedTextCodePage(text);
+std::u16string_view TrimLeadingSpaceAndPunctuation(std::u16string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsSpaceOrPunctuation(text[start])) ++start;
+  return text.substr(start);
+}
+
+Direction CopiedTextDirection(std::u16string_view text) {
+  if (!text.empty() && text[0] >= 0x0400 && text[0] <= 0x052F) return Direction::BulgarianToTurkish;
+  return Direction::TurkishToBulgarian;
+}
+
+CodePage HeadwordCodePage(Direction d) {
+  return d == Direction::BulgarianToTurkish ? CodePage::Windows1251 : CodePage::Windows1254;
+}
+
+std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t limit) {
   std::string out;
-  out.reserve(limit < text.size() ? limit : text.size());
+  out.reserve(std::min(limit, text.size()));
   for (std::size_t i = 0; i < text.size() && out.size() < limit; ++i) {
     const char16_t u = text[i];
     if (u == 0) break;
     unsigned char byte;
     if (IsSurrogate(u)) {
       // Every character outside the BMP is beyond both code pages: one "?" for the pair.
-      if (IsHighSurrogate(u) && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+      if (IsHighSurrogate(u) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
       out += '?';
     } else if (UnicodeToByte(u, page, byte)) {
       out += static_cast<char>(byte);
@@ -34,19 +99,14 @@ std::string ReadCopiedText(std::u16string_view text, std::size_t limit) {
   return out;
 }
 
-Direction CopiedWordDirection(std::string_view word) {
-  if (!word.empty() && static_cast<unsigned char>(word[0]) > 'z') return Direction::BulgarianToTurkish;
-  return Direction::TurkishToBulgarian;
-}
-
 std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text) {
   if (!text) return std::nullopt;
+  const std::u16string_view word =
+      TrimTrailingSpaceAndPunctuation(FirstBytes(TrimLeadingSpaceAndPunctuation(*text), kCopiedWordBytes));
   CopiedWord copied;
-  copied.word = ReadCopiedText(*text);
-  for (char& c : copied.word) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  copied.direction = CopiedWordDirection(copied.word);
+  copied.direction = CopiedTextDirection(word);
+  copied.word = ReadCopiedText(word, HeadwordCodePage(copied.direction));
+  LowerAsciiLetters(copied.word);
   return copied;
 }
 
@@ -54,8 +114,8 @@ ClipboardActions DecideAfterLookup(const WindowAfterLookup& window) {
   ClipboardActions actions;
   actions.restore_main_window =
       window.search_box_found && window.main_window_visible && window.main_window_minimized;
-  actions.show_popup = window.looked_up && !window.main_window_visible && window.turkish_selection &&
-                       *window.turkish_selection == window.search_text;
+  actions.show_popup = window.looked_up && !window.main_window_visible && window.selection &&
+                       *window.selection == window.search_text;
   return actions;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// What a clipboard change asks of the main window. The watcher reads the copied text as
-// 8-bit text (Windows-1251 when its first character is Cyrillic, else Windows-1254),
-// keeps its first 30 bytes with "A"–"Z" lowered, picks the look-up direction from the
-// first byte, and after the search decides whether to restore the main window or to
-// show the popup. The window does the work; these functions only decide.
+// What a clipboard change asks of the main window. The watcher drops the white space and
+// punctuation around the copied word, picks the look-up direction from the script of its
+// first letter (Cyrillic: Bulgarian, anything else: Turkish), reads it as 8-bit text in
+// that direction's code page, keeps its first 30 bytes with "A"–"Z" lowered, and after
+// the search decides whether to restore the main window or to show the popup. The window
+// does the work; these functions only decide.
 
 #include <cstddef>
 #include <optional>
@@ -18,20 +19,29 @@ namespace tarvelo {
 // How many bytes of a copied text reach the search box.
 inline constexpr std::size_t kCopiedWordBytes = 30;
 
-// The code page copied text is read in: Windows-1251 when its first character is
-// Cyrillic (U+0400–U+052F), otherwise Windows-1254 (an empty text too).
-CodePage CopiedTextCodePage(std::u16string_view text);
+// True for the characters dropped around a copied word: white space (also the
+// no-break and typographic spaces, a byte-order mark) and punctuation, ASCII or the
+// quotation marks, dashes, ellipsis and inverted signs of running text.
+bool IsSpaceOrPunctuation(char16_t u);
 
-// The first `limit` bytes of the text read as 8-bit text in CopiedTextCodePage.
-// A character the code page cannot hold, a lone surrogate and a character outside the
-// Basic Multilingual Plane become "?". Reading stops at the first NUL, as reading text
-// from the clipboard does. Only the prefix is looked at, so a huge text costs nothing.
-std::string ReadCopiedText(std::u16string_view text, std::size_t limit = kCopiedWordBytes);
+// The copied text without the white space and punctuation before its first other
+// character.
+std::u16string_view TrimLeadingSpaceAndPunctuation(std::u16string_view text);
 
-// The direction a copied word is looked up in: BulgarianToTurkish when its first byte
-// lies above "z" (every Cyrillic letter, every Turkish letter outside ASCII and
-// "{", "|", "}", "~"), otherwise — an empty word too — TurkishToBulgarian.
-Direction CopiedWordDirection(std::string_view word);
+// The direction a copied text is looked up in, by the script of its first character:
+// BulgarianToTurkish when it is Cyrillic (U+0400–U+052F), otherwise — an empty text
+// too — TurkishToBulgarian.
+Direction CopiedTextDirection(std::u16string_view text);
+
+// The code page of the headwords of a direction: Windows-1254 for Turkish, Windows-1251
+// for Bulgarian.
+CodePage HeadwordCodePage(Direction d);
+
+// The first `limit` bytes of the text read as 8-bit text in `page`. A character the
+// code page cannot hold, a lone surrogate and a character outside the Basic
+// Multilingual Plane become "?". Reading stops at the first NUL. Only the prefix is
+// looked at, so a huge text costs nothing.
+std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t limit = kCopiedWordBytes);
 
 struct CopiedWord {
   std::string word;  // at most 30 bytes; "A"–"Z" lowered, no other byte changed
@@ -39,7 +49,9 @@ struct CopiedWord {
 };
 
 // The look-up of one clipboard change: nothing when the clipboard holds no text,
-// otherwise the word for the search box and its direction.
+// otherwise the word for the search box and its direction. White space and punctuation
+// around the word are dropped (" kitap." looks up "kitap"), also after the cut to 30
+// bytes.
 std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text);
 
 // The main window as it stands after the look-up (or, for a change without text, as
@@ -48,9 +60,9 @@ struct WindowAfterLookup {
   bool looked_up = true;          // the clipboard held text and it was looked up
   bool search_box_found = false;  // the search box has the found colour
   std::string_view search_text;   // the search box's bytes
-  // The caption of the selected item of the Turkish list, whatever the direction;
+  // The caption of the selected item of the word list of the look-up's direction;
   // nothing when no item is selected.
-  std::optional<std::string_view> turkish_selection;
+  std::optional<std::string_view> selection;
   bool main_window_visible = true;    // false while hidden to the tray
   bool main_window_minimized = false;
 };
@@ -62,8 +74,8 @@ struct ClipboardActions {
 
 // What the window does after the look-up: an exactly found word restores a minimized
 // main window (after a change without text too, by the colour the last search left); a
-// looked-up text that equals the Turkish list's selected caption byte for byte shows the
-// popup when the main window is hidden (to the tray). A hidden window is not restored:
+// looked-up text that equals the selected caption of its direction's list byte for byte
+// shows the popup when the main window is hidden (to the tray). A hidden window is not restored:
 // the popup is how it answers.
 ClipboardActions DecideAfterLookup(const WindowAfterLookup& window);
 

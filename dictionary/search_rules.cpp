@@ -109,6 +109,17 @@ ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_st
   return m;
 }
 
+std::optional<std::size_t> ItemAfterListKey(ListKey key, std::optional<std::size_t> selected, std::size_t items,
+                                            std::size_t page) {
+  if (items == 0) return std::nullopt;
+  if (!selected) return 0;
+  const std::size_t last = items - 1;
+  const std::size_t from = std::min(*selected, last);
+  const std::size_t step = key == ListKey::Down || key == ListKey::Up ? 1 : std::max<std::size_t>(page, 1);
+  if (key == ListKey::Down || key == ListKey::PageDown) return std::min(from + step, last);
+  return from > step ? from - step : 0;
+}
+
 InfoState InfoAfterTurkishEntry(InfoState current, bool has_info) {
   if (!has_info) return InfoState::None;
   return current == InfoState::Open ? InfoState::Open : InfoState::Closed;

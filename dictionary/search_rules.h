@@ -80,6 +80,15 @@ ListMove NextMove(std::optional<std::size_t> selected, std::size_t items, std::s
 // item 0 is selected.
 ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_start);
 
+// The keys of the search box that move the selection of the visible list.
+enum class ListKey { Down, Up, PageDown, PageUp };
+
+// The item a list key selects in a list of `items` items of which `page` (at least 1)
+// are in sight: one item or a page further, stopping at the first and the last item.
+// With no item selected every key selects item 0; an empty list has nothing to select.
+std::optional<std::size_t> ItemAfterListKey(ListKey key, std::optional<std::size_t> selected, std::size_t items,
+                                            std::size_t page);
+
 // The additional-information area of a Turkish entry.
 enum class InfoState { None, Closed, Open };
 

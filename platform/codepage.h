@@ -24,6 +24,11 @@ enum class CodePage {
 // The code page of a Windows code-page number, or false for one we do not know.
 bool CodePageFromNumber(int number, CodePage& page);
 
+// The code page that a font character set names: 204 Cyrillic 1251, 162 Turkish 1254,
+// 0 Western 1252, 238 Central European 1250, 161 Greek 1253, 177 Hebrew 1255,
+// 178 Arabic 1256; any other set takes `ansi_code_page` (1252 when that is none of ours).
+CodePage CodePageOfCharset(int charset, int ansi_code_page = 1252);
+
 // The Unicode code point of one byte (U+FFFD for a byte the code page leaves undefined).
 char32_t ByteToUnicode(unsigned char byte, CodePage page);
 

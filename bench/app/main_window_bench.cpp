@@ -14,7 +14,7 @@
 #include <ctime>
 #include <memory>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "tests/app/window_fixture.h"
 
 namespace {

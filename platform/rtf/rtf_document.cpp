@@ -65,21 +65,6 @@ bool Dropped(char32_t c) { return c < 0x20 && c != U'\t' && c != 0x0B; }
 
 }  // namespace
 
-CodePage CodePageOfCharset(int charset, int ansi_code_page) {
-  switch (charset) {
-    case 0: return CodePage::Windows1252;
-    case 161: return CodePage::Windows1253;
-    case 162: return CodePage::Windows1254;
-    case 177: return CodePage::Windows1255;
-    case 178: return CodePage::Windows1256;
-    case 204: return CodePage::Windows1251;
-    case 238: return CodePage::Windows1250;
-    default: break;
-  }
-  CodePage page;
-  return CodePageFromNumber(ansi_code_page, page) ? page : CodePage::Windows1252;
-}
-
 std::u32string Document::PlainText() const {
   std::u32string out;
   for (std::size_t i = 0; i < paragraphs_.size(); ++i) {

@@ -63,11 +63,6 @@ struct Paragraph {
 
 inline constexpr std::size_t kMaxTabStops = 32;
 
-// The code page that a font character set names: 204 Cyrillic 1251, 162 Turkish 1254,
-// 0 Western 1252, 238 Central European 1250, 161 Greek 1253, 177 Hebrew 1255,
-// 178 Arabic 1256; any other set takes `ansi_code_page` (1252 when that is none of ours).
-CodePage CodePageOfCharset(int charset, int ansi_code_page);
-
 class Document {
  public:
   // Reads any RTF best-effort: never throws, never reads out of bounds; unknown control

@@ -1,4 +1,4 @@
-# The main window's pictures: tool-button images, the banner and the program icon (SVG).
+# The main window's pictures: tool-button and menu images, the banner and the program icon (SVG).
 set(pictures ${CMAKE_CURRENT_SOURCE_DIR}/pictures)
 list(APPEND TARVELO_EXTRA_RESOURCES
   PICTURE TOOLPREV ${pictures}/tool_prev.svg
@@ -14,6 +14,9 @@ list(APPEND TARVELO_EXTRA_RESOURCES
   PICTURE TOOLKBBDS ${pictures}/tool_kb_bds.svg
   PICTURE TOOLKBPHON ${pictures}/tool_kb_phonetic.svg
   PICTURE TOOLHELP ${pictures}/tool_help.svg
+  PICTURE MENUEXIT ${pictures}/menu_exit.svg
+  PICTURE MENULANGUAGE ${pictures}/menu_language.svg
+  PICTURE MENUHELP ${pictures}/menu_help.svg
   PICTURE BANNER ${pictures}/banner.svg
   PICTURE APPICON ${pictures}/app_icon.svg
 )

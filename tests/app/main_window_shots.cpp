@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "platform/codepage.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"

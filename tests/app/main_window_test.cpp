@@ -9,17 +9,20 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
 
 #include "app/document_view.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -32,10 +35,24 @@ namespace {
 std::string Tr(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
 std::string Bg(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
 
-// Types text one character at a time, as key presses (also for letters outside ASCII).
-void Type(QWidget* w, const QString& text) {
-  for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+// Key presses go where the window system sends them: to the widget with the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus);
+  QTest::keyClick(focus, key, modifiers);
 }
+
+// Types text one character at a time, as key presses (also for letters outside ASCII).
+void Type(const QString& text) {
+  for (const QChar ch : text) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+void SelectAll() { Press(Qt::Key_A, Qt::ControlModifier); }
+void Paste() { Press(Qt::Key_V, Qt::ControlModifier); }
 
 }  // namespace
 
@@ -62,14 +79,18 @@ class MainWindowTest : public QObject {
   }
   bool Found() { return W().SearchBoxColour() == kFoundColour; }
   void Search(const QString& text) {
-    Box()->clear();
-    Type(Box(), text);
+    SelectAll();
+    Type(text);
   }
 
  private slots:
   void init() {
     w_ = std::make_unique<TKarpuz>(testing::FullSizeResources(), LockPath());
     QVERIFY(!w_->Refused());
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    // The search box has the focus from the start.
+    QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
   }
   void cleanup() { w_.reset(); }
 
@@ -135,7 +156,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, first);
     QFETCH(bool, found);
-    Type(Box(), text);
+    Type(text);
     QCOMPARE(W().ListView1->item(0)->text(), first);
     QCOMPARE(W().Label2->text(), first);
     QCOMPARE(Found(), found);
@@ -144,20 +165,20 @@ class MainWindowTest : public QObject {
   void typingAndDeletingLetterByLetter() {
     const std::vector<std::string> typed = {"kaba", "kaba", Tr("kalabalık"), "kale", "kalem"};
     for (std::size_t i = 0; i < typed.size(); ++i) {
-      Type(Box(), QString("kalem").mid(static_cast<int>(i), 1));
+      Type(QString("kalem").mid(static_cast<int>(i), 1));
       QCOMPARE(FirstItem(), std::string_view(typed[i]));
       QCOMPARE(W().Label2->Bytes(), typed[i]);
     }
     QVERIFY(Found());
     const std::vector<std::string> deleted = {"kale", Tr("kalabalık"), "kaba"};
     for (const std::string& first : deleted) {
-      QTest::keyClick(Box(), Qt::Key_Backspace);
+      Press(Qt::Key_Backspace);
       QCOMPARE(FirstItem(), std::string_view(first));
     }
     QCOMPARE(Box()->text(), QString("ka"));
     // Deleting the last letter leaves the list as it is, in the plain colour.
-    QTest::keyClick(Box(), Qt::Key_Backspace);
-    QTest::keyClick(Box(), Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
     QCOMPARE(FirstItem(), std::string_view("kaba"));
     QVERIFY(!Found());
   }
@@ -165,20 +186,20 @@ class MainWindowTest : public QObject {
   void bulgarianTypingKeepsTheWindowWhenDeleting() {
     W().ToolButton8->click();
     const QString word = QString::fromUtf8("календар");
-    Type(Box(), word);
+    Type(word);
     QCOMPARE(FirstItem(), std::string_view(Bg("календар")));
     QVERIFY(Found());
-    for (int i = 0; i < word.size() - 1; ++i) QTest::keyClick(Box(), Qt::Key_Backspace);
+    for (int i = 0; i < word.size() - 1; ++i) Press(Qt::Key_Backspace);
     QCOMPARE(Box()->text(), QString::fromUtf8("к"));
     QCOMPARE(FirstItem(), std::string_view(Bg("календар")));
   }
 
   void unknownWordKeepsTheWindow() {
-    Type(Box(), "kalem");
+    Type("kalem");
     const std::size_t start = W().TurkishWindowStart;
     W().ListView1->setCurrentRow(3);
-    Box()->selectAll();
-    Type(Box(), "xq");
+    SelectAll();
+    Type("xq");
     QCOMPARE(W().TurkishWindowStart, start);
     QCOMPARE(FirstItem(), std::string_view("kalem"));
     QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
@@ -187,7 +208,7 @@ class MainWindowTest : public QObject {
   }
 
   void secondEqualHeadwordKeepsTheFirstTranslation() {
-    Type(Box(), QString::fromUtf8("müşteri"));
+    Type(QString::fromUtf8("müşteri"));
     QVERIFY(Found());
     QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
     QCOMPARE(W().ListView1->item(1)->text(), QString::fromUtf8("müşteri"));
@@ -199,7 +220,7 @@ class MainWindowTest : public QObject {
   }
 
   void windowsAtTheEndOfEachList() {
-    Type(Box(), QString::fromUtf8("yürürlük"));
+    Type(QString::fromUtf8("yürürlük"));
     QCOMPARE(W().TurkishWindowStart, testing::kYururlukIndex);
     QCOMPARE(W().ListView1->count(), 100);
     QCOMPARE(W().ListView1->item(99)->text(), QString::fromUtf8("zürriyet"));
@@ -212,7 +233,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Found());
 
     W().ToolButton8->click();
-    Type(Box(), QString::fromUtf8("шеф"));
+    Type(QString::fromUtf8("шеф"));
     QCOMPARE(W().BulgarianWindowStart, testing::kShefIndex);
     QCOMPARE(W().ListView2->count(), 100);
     QCOMPARE(W().ListView2->item(99)->text(), QString::fromUtf8("яхта"));
@@ -243,7 +264,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, start);
     QFETCH(int, expected);
     const auto d = Direction::TurkishToBulgarian;
-    Type(Box(), ToQString(W().Store().Headword(d, static_cast<std::size_t>(start)), CodePage::Windows1254));
+    Type(ToQString(W().Store().Headword(d, static_cast<std::size_t>(start)), CodePage::Windows1254));
     QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(start));
     W().ToolButton12->click();
     QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(expected));
@@ -262,7 +283,7 @@ class MainWindowTest : public QObject {
   }
 
   void directionButtonsSwitchEvenWhenDown() {
-    Type(Box(), "kal");
+    Type("kal");
     W().ToolButton1->click();  // "kalabalık" has no document: nothing opens
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
     W().ListView1->setCurrentRow(2);  // "kalem", with a document
@@ -290,6 +311,99 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().Label2->text(), QString::fromUtf8("kalabalık"));
     QCOMPARE(W().Label3->text(), QString::fromUtf8("тълпа"));
     QCOMPARE(W().SearchCodePage(), CodePage::Windows1254);
+  }
+
+  void listKeysInTheSearchBoxWalkTheVisibleList() {
+    Type("kal");
+    const QString typed = Box()->text();
+    auto selected = [this] { return TKarpuz::SelectedItem(W().ListView1).value_or(999); };
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    QCOMPARE(selected(), std::size_t{2});
+    QCOMPARE(W().Label2->text(), W().ListView1->item(2)->text());  // its entry is shown
+    Press(Qt::Key_Up);
+    QCOMPARE(selected(), std::size_t{1});
+    Press(Qt::Key_PageDown);
+    const std::size_t page_end = selected();
+    QVERIFY(page_end > 2);
+    QCOMPARE(W().Label2->text(), W().ListView1->item(static_cast<int>(page_end))->text());
+    // The item a page further is in sight.
+    const QRect row = W().ListView1->visualItemRect(W().ListView1->item(static_cast<int>(page_end)));
+    QVERIFY(W().ListView1->viewport()->rect().contains(row));
+    Press(Qt::Key_PageUp);
+    QCOMPARE(selected(), std::size_t{1});
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);  // item 0 is the top: it stays
+    QCOMPARE(selected(), std::size_t{0});
+    // The box keeps its text and the focus, so typing goes on from there.
+    QCOMPARE(Box()->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
+
+    // In the Bulgarian direction the Bulgarian list moves.
+    W().ToolButton8->click();
+    Press(Qt::Key_Down);
+    QCOMPARE(TKarpuz::SelectedItem(W().ListView2), std::optional<std::size_t>(1));
+    QCOMPARE(W().Label2->text(), W().ListView2->item(1)->text());
+  }
+
+  void shortcutsFocusTheBoxQuitAndEnterHelpMode() {
+    Type("kalem");
+    // From the word list, Ctrl+L and F6 bring the focus back with the text selected.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)}) {
+      const QRect row = W().ListView1->visualItemRect(W().ListView1->item(3));
+      QTest::mouseClick(W().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+      QCOMPARE(QApplication::focusWidget(), W().ListView1);
+      QTest::keySequence(QApplication::focusWidget(), keys);
+      QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
+      QCOMPARE(Box()->selectedText(), Box()->text());
+    }
+    Type("ev");  // typing replaces the selected text
+    QCOMPARE(Box()->text(), QString("ev"));
+
+    // F1 enters the help mode and leaves it again, as the menu item does.
+    Press(Qt::Key_F1);
+    QVERIFY(W().HelpMode);
+    QVERIFY(W().ToolButton16->isChecked());
+    Press(Qt::Key_F1);
+    QVERIFY(!W().HelpMode);
+
+    // Ctrl+Q ends the program.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(10000);
+    QTimer::singleShot(0, W().ComboBox1, [] { Press(Qt::Key_Q, Qt::ControlModifier); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  void toolBarTipsFollowTheMenuLanguage() {
+    const QList<QToolButton*> buttons = W().VLToolBar->findChildren<QToolButton*>(QRegularExpression("^ToolButton"));
+    QCOMPARE(buttons.size(), 11);
+    for (const QToolButton* b : buttons) QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+    QCOMPARE(W().ToolButton8->toolTip(), QString::fromUtf8("Bulgarca-Türkçe"));
+    // A language chosen from the language button's menu.
+    struct Choice {
+      const char* item;
+      const char* tip;
+    } choices[] = {{"N2", "Bulgarian to Turkish"}, {"N1", "Българско-турски"}, {"N3", "Bulgarisch-Türkisch"}};
+    for (const Choice& c : choices) {
+      W().PopupMenu2->findChild<QAction*>(c.item)->trigger();
+      QCOMPARE(W().ToolButton8->toolTip(), QString::fromUtf8(c.tip));
+    }
+  }
+
+  void menuItemsCarryTheirPictures() {
+    for (const auto& path : std::vector<std::vector<int>>{
+             {0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {2, 4}}) {
+      QAction* item = nullptr;
+      switch (path.size()) {
+        case 2: item = W().MenuItemAt({path[0], path[1]}); break;
+        default: item = W().MenuItemAt({path[0], path[1], path[2]}); break;
+      }
+      QVERIFY(item);
+      QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+    }
+    QVERIFY(W().MenuItemAt({0})->icon().isNull());  // the bar's own titles have none
   }
 
   void wordFromTheConjugatorUsesTheCurrentDirection() {
@@ -361,7 +475,7 @@ class MainWindowTest : public QObject {
     // Another entry with a document keeps the area open with the new document (pasted at
     // once: typed letter by letter, "k" would show "kaba" without one first).
     QApplication::clipboard()->setText("kalem");
-    Box()->paste();
+    Paste();
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
     QVERIFY(W().RichEdit1->Rtf().find("kalem") != std::string::npos);
     // Resizing closes it.
@@ -397,12 +511,12 @@ class MainWindowTest : public QObject {
   }
   void badInputChangesNothingButTheListPosition() {
     QFETCH(QString, text);
-    Type(Box(), "kale");
+    Type("kale");
     const std::string label2 = W().Label2->Bytes(), label3 = W().Label3->Bytes();
     const InfoState info = W().CurrentInfoState();
-    Box()->selectAll();
+    SelectAll();
     QApplication::clipboard()->setText(text);
-    Box()->paste();
+    Paste();
     QVERIFY(W().isVisible());
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
     QCOMPARE(W().Label2->Bytes(), label2);
@@ -411,8 +525,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().ListView1->count(), 101);
     QVERIFY(!Found());
     // The box still works afterwards.
-    Box()->clear();
-    Type(Box(), "aba");
+    SelectAll();
+    Type("aba");
     QVERIFY(Found());
   }
 

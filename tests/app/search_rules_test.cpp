@@ -216,6 +216,34 @@ TEST_F(SearchRulesTest, NextAndPreviousAtTheWindowEdges) {
   }
 }
 
+TEST_F(SearchRulesTest, ListKeysMoveTheSelectionWithinTheList) {
+  using K = ListKey;
+  const std::optional<std::size_t> none;
+  struct Case {
+    const char* what;
+    K key;
+    std::optional<std::size_t> selected;
+    std::size_t items, page;
+    std::optional<std::size_t> expected;
+  } cases[] = {
+      {"down", K::Down, 5, 101, 12, 6},
+      {"up", K::Up, 5, 101, 12, 4},
+      {"page down", K::PageDown, 5, 101, 12, 17},
+      {"page up", K::PageUp, 20, 101, 12, 8},
+      {"down on the last item stays", K::Down, 100, 101, 12, 100},
+      {"up on item 0 stays", K::Up, 0, 101, 12, 0},
+      {"page down stops at the last item", K::PageDown, 95, 101, 12, 100},
+      {"page up stops at item 0", K::PageUp, 3, 101, 12, 0},
+      {"a page of nothing in sight is one item", K::PageDown, 5, 101, 0, 6},
+      {"none selected: item 0", K::PageUp, none, 101, 12, 0},
+      {"short list", K::PageDown, 0, 1, 12, 0},
+      {"empty list", K::Down, none, 0, 12, none},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ItemAfterListKey(c.key, c.selected, c.items, c.page), c.expected) << c.what;
+  }
+}
+
 TEST_F(SearchRulesTest, InfoStateTransitions) {
   using S = InfoState;
   struct Case {

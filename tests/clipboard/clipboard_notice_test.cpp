@@ -26,15 +26,26 @@ TEST(ClipboardLookup, CopiedTextBecomesTheWordAndDirection) {
       {u"ABA", "aba", kTr},
       {u"Куче", Bg("Куче"), kBg},                  // the capital stays a capital
       {u"куче", Bg("куче"), kBg},
-      {u"çok", Tr("çok"), kBg},                    // ç lies above "z"
-      {u"Çok", Tr("Çok"), kBg},                    // so does Ç
-      {u"İstanbul", Tr("İstanbul"), kBg},          // only A–Z are lowered
-      {u" ev", " ev", kTr},                        // a leading space stays
-      {u"ev\n", "ev\n", kTr},
-      {u"ev\r\nkalem", "ev\r\nkalem", kTr},
-      {u"{x", "{x", kBg},
+      {u"книга", Bg("книга"), kBg},
+      // Turkish words whose first letter lies outside ASCII stay Turkish.
+      {u"çiçek", Tr("çiçek"), kTr},
+      {u"şeker", Tr("şeker"), kTr},
+      {u"öğretmen", Tr("öğretmen"), kTr},
+      {u"üzüm", Tr("üzüm"), kTr},
+      {u"ılık", Tr("ılık"), kTr},
+      {u"İstanbul", Tr("İstanbul"), kTr},          // only A–Z are lowered
+      {u"Çok", Tr("Çok"), kTr},
       {u"zeytin", "zeytin", kTr},
       {u"", "", kTr},
+      // White space and punctuation around the word go, inside it they stay.
+      {u" kitap.", "kitap", kTr},
+      {u"ev\n", "ev", kTr},
+      {u"\t\"Ev,\" ", "ev", kTr},
+      {u"«книга»", Bg("книга"), kBg},            // the script is that of the first letter
+      {u"\u00A0\u2014 şeker\u2026", Tr("şeker"), kTr},
+      {u"ev\r\nkalem", "ev\r\nkalem", kTr},
+      {u"Ankara'da", "ankara'da", kTr},
+      {u"...", "", kTr},
       {u"Кучe", Bg("Куч") + "e", kBg},             // a Latin e read in Windows-1251
       {u"evжş", Tr("ev?ş"), kTr},                  // Cyrillic in a Turkish text
       {u"жaş", Bg("ж") + "a?", kBg},
@@ -62,6 +73,12 @@ TEST(ClipboardLookup, OnlyTheFirstThirtyBytesReachTheSearchBox) {
   // Ten megabytes cost no more than thirty characters.
   std::u16string huge(10 * 1024 * 1024, u'A');
   EXPECT_EQ(PlanClipboardLookup(std::u16string_view(huge))->word, std::string(30, 'a'));
+
+  // The cut comes before the trailing punctuation goes; leading punctuation does not count.
+  EXPECT_EQ(PlanClipboardLookup(std::u16string_view(u"abcdefghijklmnopqrstuvwxyz012. xyz"))->word,
+            "abcdefghijklmnopqrstuvwxyz012");
+  EXPECT_EQ(PlanClipboardLookup(std::u16string_view(u"((abcdefghijklmnopqrstuvwxyz01234"))->word,
+            "abcdefghijklmnopqrstuvwxyz0123");
 }
 
 TEST(ClipboardLookup, NoTextMeansNoLookup) { EXPECT_FALSE(PlanClipboardLookup(std::nullopt)); }
@@ -83,9 +100,9 @@ TEST(ClipboardLookup, DecidesRestoreAndPopupFromTheWindowAfterTheSearch) {
       {"found while hidden", true, true, ev, ev, false, false, false, true},
       {"found while hidden and minimized", true, true, ev, ev, false, true, false, true},
       {"not found while hidden", true, false, "xq", "aba", false, false, false, false},
-      {"no selection in the Turkish list", true, true, ev, std::nullopt, false, false, false, false},
-      {"Turkish selection differs in case", true, true, "ev", "Ev", false, false, false, false},
-      {"Bulgarian word found while hidden", true, true, Bg("куче"), "aba", false, false, false, false},
+      {"no selection in the list", true, true, ev, std::nullopt, false, false, false, false},
+      {"selection differs in case", true, true, "ev", "Ev", false, false, false, false},
+      {"Bulgarian word found while hidden", true, true, Bg("куче"), Bg("куче"), false, false, false, true},
       {"picture after a found word, minimized", false, true, ev, ev, true, true, true, false},
       {"picture after a found word, hidden", false, true, ev, ev, false, false, false, false},
   };
@@ -94,7 +111,7 @@ TEST(ClipboardLookup, DecidesRestoreAndPopupFromTheWindowAfterTheSearch) {
     w.looked_up = c.text;
     w.search_box_found = c.found;
     w.search_text = c.search;
-    if (c.selection) w.turkish_selection = std::string_view(*c.selection);
+    if (c.selection) w.selection = std::string_view(*c.selection);
     w.main_window_visible = c.visible;
     w.main_window_minimized = c.minimized;
     const ClipboardActions a = DecideAfterLookup(w);

@@ -16,7 +16,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
 #include "dictionary/search_rules.h"
@@ -126,10 +126,10 @@ class WatcherTest : public QObject {
                                             << b(Bg("а")) << b(Bg("а"));
     QTest::newRow("куче") << QString::fromUtf8("куче") << true << b(Bg("куче")) << true << b(Bg("куче"))
                           << b(Bg("куче"));
-    QTest::newRow("çok goes to the Bulgarian list") << QString::fromUtf8("çok") << true << b(Tr("çok")) << false
-                                                    << b(Bg("а")) << b(Bg("а"));
-    QTest::newRow("leading space") << " ev" << false << b(" ev") << false << b("aba") << b("aba");
-    QTest::newRow("word and space") << "ev " << false << b("ev ") << false << b("aba") << b("aba");
+    QTest::newRow("çok stays Turkish") << QString::fromUtf8("çok") << false << b(Tr("çok")) << true
+                                       << b(Tr("çok")) << b(Tr("çok"));
+    QTest::newRow("space and punctuation around") << " ev." << false << b("ev") << true << b("ev") << b("ev");
+    QTest::newRow("word and space") << "ev " << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("EVCİL keeps its İ") << QString::fromUtf8("EVCİL") << false << b(Tr("evcİl")) << false
                                        << b("aba") << b("aba");
     QTest::newRow("Evcil") << "Evcil" << false << b("evcil") << true << b("evcil") << b("evcil");
@@ -168,9 +168,9 @@ class WatcherTest : public QObject {
     QVERIFY(!w->Form1()->isVisible());  // the window is up: no popup
   }
 
-  void aLineBreakAfterTheWordFindsNothing() {
+  void aLineBreakAfterTheWordIsDropped() {
     Copy("ev\n");
-    QVERIFY(!Found());
+    QVERIFY(Found());
     QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
   }
 
@@ -246,8 +246,11 @@ class WatcherTest : public QObject {
     QVERIFY(!popup->isVisible());
     Copy("xq");  // nothing found: no popup
     QVERIFY(!popup->isVisible());
-    Copy(QString::fromUtf8("куче"));  // a Bulgarian word: the popup is for Turkish entries
-    QVERIFY(!popup->isVisible());
+    Copy(QString::fromUtf8("куче"));  // a Bulgarian word comes up too
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->Label1->text(), QString::fromUtf8("куче"));
+    QCOMPARE(popup->lab1->text(), QString::fromUtf8("köpek"));
+    for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
 
     w->Show1Click();  // "Show"
     QVERIFY(w->isVisible());

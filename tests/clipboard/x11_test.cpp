@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
 #include "dictionary/search_rules.h"

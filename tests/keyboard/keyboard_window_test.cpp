@@ -1,5 +1,6 @@
 // The search box's key maps, the keyboard menu, the layout switches and the
 // transliteration button, offscreen, with a recorded keyboard in place of the session's.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "app/keyboard_switch.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "dictionary/transliteration.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
@@ -48,8 +49,11 @@ class KeyboardWindowTest : public QObject {
   TKarpuz& W() { return *w_; }
   QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
   QAction* Item(const char* name) { return W().PopupMenu1->findChild<QAction*>(name); }
+  // Key presses go where the window system sends them: to the widget with the focus.
   void Key(const QString& ch, Qt::Key key = Qt::Key_unknown) {
-    QTest::sendKeyEvent(QTest::Click, Box(), key, ch, Qt::NoModifier);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Click, focus, key, ch, Qt::NoModifier);
   }
   void Keys(const QString& text) {
     for (const QChar ch : text) Key(QString(ch));
@@ -61,7 +65,9 @@ class KeyboardWindowTest : public QObject {
     UseKeyboardGroupsForTesting(&keyboard_);
     w_ = std::make_unique<TKarpuz>(testing::FullSizeResources(), dir_.filePath("lock"));
     QVERIFY(!w_->Refused());
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
   }
   void cleanup() {
     w_.reset();

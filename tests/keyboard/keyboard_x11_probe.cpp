@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "tests/app/window_fixture.h"
 
 // Last: X11 defines macros (None, Bool) that clash with names of ours.

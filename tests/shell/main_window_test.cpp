@@ -19,7 +19,7 @@
 #include "app/splash_window.h"
 #include "app/help_tips.h"
 #include "app/help_tip_window.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"
 

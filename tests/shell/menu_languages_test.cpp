@@ -62,6 +62,23 @@ TEST(MenuLanguagesTest, ColumnsShowTheirOwnFlagAndLetters) {
   }
 }
 
+TEST(MenuLanguagesTest, EveryToolBarButtonHasATipInTheCodePageOfItsCharset) {
+  for (MenuLanguage language : kMenuLanguages) {
+    const MenuLanguageColumn column = MenuLanguageTable(language);
+    const CodePage page = CodePageOfCharset(column.charset);
+    std::set<std::string> distinct;
+    for (const std::string& tip : column.tips) {
+      EXPECT_FALSE(tip.empty());
+      // A letter the code page cannot hold would have become "?"; the only one the tips
+      // have ends a question.
+      const std::size_t question = tip.find('?');
+      EXPECT_TRUE(question == std::string::npos || question + 1 == tip.size()) << ToUtf8(tip, page);
+      distinct.insert(tip);
+    }
+    EXPECT_EQ(distinct.size(), column.tips.size());  // no two buttons explained alike
+  }
+}
+
 TEST(MenuLanguagesTest, PositionsSkipTheSeparators) {
   std::set<std::string> positions;
   for (const MenuPosition& p : kMenuCaptionPositions) positions.insert(MenuPositionText(p));

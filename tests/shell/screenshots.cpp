@@ -17,7 +17,7 @@
 #include "app/help_tips.h"
 #include "app/shell_pictures.h"
 #include "app/help_tip_window.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 
 using namespace tarvelo;
 

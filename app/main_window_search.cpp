@@ -1,20 +1,28 @@
 // TKarpuz: the search box, the two word lists, the entry view, the direction switch and
 // the additional-information area. The decisions are the rules of dictionary/search_rules.h.
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/document_view.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
+#include "clipboard/clipboard_notice.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
 namespace {
 
-CodePage HeadwordPage(Direction d) {
-  return d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
+CodePage HeadwordPage(Direction d) { return HeadwordCodePage(d); }
+
+CodePage TranslationPage(Direction d) {
+  return HeadwordCodePage(d == Direction::TurkishToBulgarian ? Direction::BulgarianToTurkish
+                                                             : Direction::TurkishToBulgarian);
 }
 
 QColor Rgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -23,15 +31,8 @@ QColor Rgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0
 
 // ---- State held by the controls ----
 
-InfoState TKarpuz::CurrentInfoState() const {
-  const QRgb c = Panel4->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-  for (InfoState s : {InfoState::None, InfoState::Closed, InfoState::Open}) {
-    if (c == InfoColour(s)) return s;
-  }
-  return InfoState::None;
-}
-
 void TKarpuz::SetInfoState(InfoState s) {
+  info_state_ = s;
   QPalette p = Panel4->palette();
   p.setColor(QPalette::Window, Rgb(InfoColour(s)));
   Panel4->setPalette(p);
@@ -111,7 +112,7 @@ void TKarpuz::ListSelectionChanged(QListWidget* list) {
 
 void TKarpuz::ComboBox1Change() {
   const std::string text = SearchText();
-  // 1.
+  // An empty box: the plain colour; the list and the entry stay as they are.
   if (text.empty()) {
     SetSearchBoxColour(kWindowColour);
     return;
@@ -120,14 +121,14 @@ void TKarpuz::ComboBox1Change() {
   std::size_t& start = WindowStart();
   std::optional<std::string_view> first;
   if (list->count() > 0) first = Caption(list, 0);
-  // 2–3.
   const SearchStep step = RunSearch(store_, Direction_, text, start, first);
   start = step.window_start;
-  // 4.
   if (step.refill) FillList(list, Direction_, start);
-  // 5. Shows the entry when item 0 was not selected yet.
-  SelectItem(list, 0);
-  // 6.
+  SelectItem(list, 0);  // shows the entry when item 0 was not selected yet
+  ColourSearchBox(text, list);
+}
+
+void TKarpuz::ColourSearchBox(std::string_view text, const QListWidget* list) {
   const auto selected = SelectedItem(list);
   const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
   SetSearchBoxColour(found ? kFoundColour : kWindowColour);
@@ -137,20 +138,22 @@ void TKarpuz::ComboBox1Change() {
 
 void TKarpuz::ListView1SelectItem(int item) {
   const std::string_view caption = Caption(ListView1, item);
-  // 1. The entry on display stays (also for a second, equal headword).
+  // The entry on display stays (also for a second, equal headword).
   if (Label2->Bytes() == caption) return;
-  // 2–3.
   ToolButton19->setEnabled(true);
   Label2->SetBytes(caption);
-  // 4–5.
   const TurkishEntry entry = store_.ReadTurkishEntry(static_cast<std::size_t>(item) + TurkishWindowStart);
-  Label3->SetCodePage(Direction_ == Direction::BulgarianToTurkish ? CodePage::Windows1254 : CodePage::Windows1251);
+  Label3->SetCodePage(TranslationPage(Direction_));
   Label3->SetBytes(entry.translation);
-  // 6–7.
-  const InfoState state = InfoAfterTurkishEntry(CurrentInfoState(), entry.has_info);
+  ShowInfoOf(entry);
+}
+
+// The indicator and the document of a Turkish entry. A document keeps the "closed"
+// image also in an open area.
+void TKarpuz::ShowInfoOf(const TurkishEntry& entry) {
+  const InfoState state = InfoAfterTurkishEntry(info_state_, entry.has_info);
   SetInfoState(state);
   if (state == InfoState::None) CollapseInfoArea();
-  // 8. A document keeps the "closed" image also in an open area.
   if (entry.has_info) {
     SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
     RichEdit1->SetRtf(entry.info);
@@ -168,50 +171,81 @@ void TKarpuz::ListView2SelectItem(int item) {
 
 // ---- Direction ----
 
-// The clicked button has already changed its own state; the other one follows, so every
-// click switches to the other direction, also a click on the button that was down.
-void TKarpuz::ToolButton7Click() {
-  ToolButton8->setChecked(!ToolButton7->isChecked());
-  Direction_ = ToolButton8->isChecked() ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
-  ApplyDirection();
-}
+// Every click switches to the other direction, also a click on the button that was down
+// (SetDirection sets both buttons, whatever the click did to the clicked one).
+void TKarpuz::ToolButton7Click() { SwitchDirection(); }
 
-void TKarpuz::ToolButton8Click() {
-  ToolButton7->setChecked(!ToolButton8->isChecked());
-  Direction_ = ToolButton8->isChecked() ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
+void TKarpuz::ToolButton8Click() { SwitchDirection(); }
+
+void TKarpuz::SwitchDirection() {
+  Direction_ = Direction_ == Direction::TurkishToBulgarian ? Direction::BulgarianToTurkish
+                                                           : Direction::TurkishToBulgarian;
   ApplyDirection();
 }
 
 void TKarpuz::ApplyDirection() {
-  // 1. Emptied without a search.
+  // Emptied without a search; each list comes back with the window it had.
   ComboBox1->clearEditText();
-  // 2. Each list comes back with the window it had.
-  if (Direction_ == Direction::BulgarianToTurkish) {
-    ListView2->show();
-    ListView1->hide();
-    Label2->SetCodePage(CodePage::Windows1251);
-    Label3->SetCodePage(CodePage::Windows1254);
-    SetSearchCodePage(CodePage::Windows1251);
-    if (ListView2->count() > 0) {
-      SelectItem(ListView2, 0);
-      ListView2SelectItem(0);
-    }
+  SetDirection(Direction_);
+  ComboBox1Enter();
+}
+
+void TKarpuz::SetDirection(Direction d) {
+  Direction_ = d;
+  const bool to_turkish = d == Direction::BulgarianToTurkish;
+  ToolButton8->setChecked(to_turkish);
+  ToolButton7->setChecked(!to_turkish);
+  QListWidget* shown = to_turkish ? ListView2 : ListView1;
+  (to_turkish ? ListView1 : ListView2)->hide();
+  shown->show();
+  Label2->SetCodePage(HeadwordPage(d));
+  Label3->SetCodePage(TranslationPage(d));
+  SetSearchCodePage(HeadwordPage(d));
+  // Item 0 shows its entry even when it was selected already: the entry on display may be
+  // one of the other list's.
+  if (shown->count() > 0) {
+    SelectItem(shown, 0);
+    if (to_turkish) ListView2SelectItem(0);
+    else ListView1SelectItem(0);
+  }
+  if (to_turkish) {
+    // Bulgarian entries have no additional information.
     SetInfoState(InfoState::None);
     SetImage(ToolButton1, InfoButtonImage(InfoState::None));
     CollapseInfoArea();
-  } else {
-    ListView1->show();
-    ListView2->hide();
-    Label2->SetCodePage(CodePage::Windows1254);
-    Label3->SetCodePage(CodePage::Windows1251);
-    SetSearchCodePage(CodePage::Windows1254);
-    if (ListView1->count() > 0) {
-      SelectItem(ListView1, 0);
-      ListView1SelectItem(0);
-    }
   }
-  // 3.
-  ComboBox1Enter();
+}
+
+// ---- Keyboard ----
+
+bool TKarpuz::MoveInListByKey(const QKeyEvent* event) {
+  static constexpr struct {
+    Qt::Key key;
+    ListKey list_key;
+  } kListKeys[] = {
+      {Qt::Key_Down, ListKey::Down},
+      {Qt::Key_Up, ListKey::Up},
+      {Qt::Key_PageDown, ListKey::PageDown},
+      {Qt::Key_PageUp, ListKey::PageUp},
+  };
+  // With Alt (or any other modifier) the keys keep their meaning in the box: Alt+Down
+  // opens the drop-down list.
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const auto match = std::find_if(std::begin(kListKeys), std::end(kListKeys),
+                                  [event](const auto& k) { return k.key == event->key(); });
+  if (match == std::end(kListKeys)) return false;
+  QListWidget* list = VisibleList();
+  const int row_height = std::max(1, list->sizeHintForRow(0));
+  const auto in_sight = static_cast<std::size_t>(std::max(1, list->viewport()->height() / row_height));
+  const auto item = ItemAfterListKey(match->list_key, SelectedItem(list), static_cast<std::size_t>(list->count()),
+                                     in_sight > 1 ? in_sight - 1 : 1);
+  if (item) SelectItem(list, static_cast<int>(*item));
+  return true;
+}
+
+void TKarpuz::FocusSearchBox() {
+  ComboBox1->setFocus(Qt::ShortcutFocusReason);
+  ComboBox1->lineEdit()->selectAll();
 }
 
 // ---- Next, previous, double-click ----
@@ -267,24 +301,19 @@ void TKarpuz::CollapseInfoArea() {
 }
 
 void TKarpuz::Panel4Click() {
-  switch (CurrentInfoState()) {
-    case InfoState::Open:
-      CollapseInfoArea();
-      SetInfoState(InfoState::Closed);
-      SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
-      break;
-    case InfoState::Closed: {
-      const InfoGeometry g = OpenedGeometry(Panel1->height(), Panel3->height());
-      PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
-                  QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
-      panel2_anchors_.Place(RichEdit1, QRect(RichEdit1->x(), RichEdit1->y(), RichEdit1->width(), g.document_height));
-      SetInfoState(InfoState::Open);
-      SetImage(ToolButton1, InfoButtonImage(InfoState::Open));
-      break;
-    }
-    case InfoState::None:
-      break;
-  }
+  const InfoState next = InfoAfterClick(info_state_);
+  if (next == info_state_) return;
+  if (next == InfoState::Open) OpenInfoArea();
+  else CollapseInfoArea();
+  SetInfoState(next);
+  SetImage(ToolButton1, InfoButtonImage(next));
+}
+
+void TKarpuz::OpenInfoArea() {
+  const InfoGeometry g = OpenedGeometry(Panel1->height(), Panel3->height());
+  PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
+              QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
+  panel2_anchors_.Place(RichEdit1, QRect(RichEdit1->x(), RichEdit1->y(), RichEdit1->width(), g.document_height));
 }
 
 void TKarpuz::ToolButton1Click() { Panel4Click(); }

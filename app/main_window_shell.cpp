@@ -11,10 +11,11 @@
 
 #include "app/about_box.h"
 #include "app/help_tips.h"
+#include "app/main_window.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
 #include "app/help_tip_window.h"
-#include "app/turkce.h"
+#include "platform/qt/qt_text.h"
 
 namespace tarvelo {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 void Apply(TKarpuz& window, MenuLanguage language) {
   const MenuLanguageColumn column = MenuLanguageTable(language);
   window.ApplyMenuLanguage(column.button_image, column.charset, column.captions);
+  window.ApplyToolBarTips(column.charset, column.tips);
 }
 
 // Brings the mouse moves over the tipped controls to their handlers. A move counts for a
@@ -80,12 +82,44 @@ class HelpTipEvents final : public QObject {
 // ---- Menu languages ----
 
 void TKarpuz::ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions) {
-  // 1.
   SetImage(ToolButton17, image_index);
-  // 2. The character set decides the code page in which the captions' bytes are shown.
+  // The character set decides the code page in which the captions' bytes are shown.
   ab1->setProperty("charset", charset);
-  // 3.
   SetMenuBarCaptions(*ab1, charset, captions);
+}
+
+QAction* TKarpuz::LanguageAction(MenuLanguage language) const {
+  switch (language) {
+    case MenuLanguage::Bulgarian: return bulgarian;
+    case MenuLanguage::English: return english;
+    case MenuLanguage::German: return german;
+    case MenuLanguage::Turkish: return turkce;
+  }
+  return nullptr;
+}
+
+QToolButton* TKarpuz::ToolBarButtonOf(ToolBarButton button) const {
+  switch (button) {
+    case ToolBarButton::TurkishToBulgarian: return ToolButton7;
+    case ToolBarButton::BulgarianToTurkish: return ToolButton8;
+    case ToolBarButton::Previous: return ToolButton12;
+    case ToolBarButton::Next: return ToolButton11;
+    case ToolBarButton::Information: return ToolButton1;
+    case ToolBarButton::Transliterate: return ToolButton19;
+    case ToolBarButton::NumberSpeller: return ToolButton4;
+    case ToolBarButton::Conjugator: return ToolButton6;
+    case ToolBarButton::Language: return ToolButton17;
+    case ToolBarButton::Keyboard: return ToolButton14;
+    case ToolBarButton::HelpMode: return ToolButton16;
+  }
+  return nullptr;
+}
+
+void TKarpuz::ApplyToolBarTips(int charset, const ToolBarTips& tips) {
+  const CodePage page = CodePageOfCharset(charset);
+  for (int i = 0; i < kToolBarButtons; ++i) {
+    ToolBarButtonOf(static_cast<ToolBarButton>(i))->setToolTip(ToQString(tips[static_cast<std::size_t>(i)], page));
+  }
 }
 
 void TKarpuz::bulgarianExecute() { Apply(*this, MenuLanguage::Bulgarian); }

@@ -1,5 +1,5 @@
 // TKarpuz: layout, command table, creation, destruction and resizing of the main window.
-#include "app/turkce.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,8 @@
 
 #include "app/document_view.h"
 #include "app/image_list.h"
+#include "app/menu_bar_language.h"
+#include "app/menu_languages.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -74,11 +76,9 @@ TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget
       resources_(resources),
       panel3_anchors_(kPanel3Design),
       panel2_anchors_(kPanel2Design),
+      lock_path_(lock_path.isEmpty() ? SingleInstanceLock::DefaultPath() : lock_path),
       anchors_(kPanel1Design) {
   BuildLayout();
-  const QString path = lock_path.isEmpty() ? SingleInstanceLock::DefaultPath() : lock_path;
-  // FormCreate needs the lock path; kept in a property so that FormCreate reads as the steps.
-  setProperty("lockPath", path);
   if (FormCreate()) g_main_window = this;
 }
 
@@ -140,6 +140,15 @@ void TKarpuz::BuildActions() {
   connect(english, &QAction::triggered, this, &TKarpuz::englishExecute);
   connect(german, &QAction::triggered, this, &TKarpuz::germanExecute);
   connect(turkce, &QAction::triggered, this, &TKarpuz::turkceExecute);
+
+  // Keyboard shortcuts; they work wherever the focus is in the window.
+  exit3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  whatsthis->setShortcut(QKeySequence(Qt::Key_F1));
+  auto* focus_search = new QAction(this);
+  focus_search->setObjectName("focusSearch");
+  focus_search->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)});
+  connect(focus_search, &QAction::triggered, this, &TKarpuz::FocusSearchBox);
+  addActions({exit3, whatsthis, focus_search});
 }
 
 void TKarpuz::BuildMenuBar() {
@@ -168,17 +177,23 @@ void TKarpuz::BuildMenuBar() {
   help_menu->addAction(whatsthis);
   help_menu->addSeparator();
   help_menu->addAction(about);
+
+  // The items' pictures (ImageList2), by position.
+  const struct {
+    QAction* item;
+    int image;
+  } pictures[] = {
+      {language->menuAction(), 7}, {bulgarian, 1}, {english, 2}, {german, 4}, {turkce, 3}, {exit3, 6},
+      {sayar, 9},  {tverbs, 12},   {helpexec, 8},  {whatsthis, 11}, {about, 5},
+  };
+  for (const auto& p : pictures) p.item->setIcon(MenuImage(EmbeddedResources(), p.image));
 }
 
 QAction* TKarpuz::MenuItemAt(std::initializer_list<int> path) const {
-  QList<QAction*> level = ab1->actions();
-  QAction* item = nullptr;
-  for (int index : path) {
-    if (index < 0 || index >= level.size()) return nullptr;
-    item = level[index];
-    level = item->menu() ? item->menu()->actions() : QList<QAction*>();
-  }
-  return item;
+  MenuPosition position;
+  if (path.size() == 0 || path.size() > position.index.size()) return nullptr;
+  for (int index : path) position.index[static_cast<std::size_t>(position.depth++)] = index;
+  return MenuBarItem(*ab1, position);
 }
 
 void TKarpuz::BuildToolBar() {
@@ -198,9 +213,9 @@ void TKarpuz::BuildToolBar() {
   ComboBox1->setCompleter(nullptr);  // the box never completes what is typed
   ComboBox1->setFixedWidth(165);
   ComboBox1->setFont(PixelFont("Verdana", 12));
-  ComboBox1->lineEdit()->installEventFilter(this);
-  // The combo box takes the focus itself and hands its focus events straight to its line
-  // edit, past any filter there: the focus is watched on the combo box.
+  // The combo box holds the focus itself (its line edit's focus proxy) and hands focus and
+  // key events straight to its line edit, past any filter there: both are watched on the
+  // combo box, where the window system delivers them.
   ComboBox1->installEventFilter(this);
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TKarpuz::ComboBox1Change);
   connect(ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
@@ -246,16 +261,10 @@ void TKarpuz::BuildToolBar() {
   // The language button's menu: fixed captions in every language.
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName("PopupMenu2");
-  const struct { const char* name; const char* caption; QAction* action; int image; } languages[] = {
-      {"N1", "BG Bulgarian", bulgarian, 5},
-      {"N2", "EN English", english, 9},
-      {"N3", "DE Deutsch", german, 6},
-      {"N4", "TR Turkish", turkce, 10},
-  };
-  for (const auto& l : languages) {
-    QAction* item = PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), Text(l.caption));
-    item->setObjectName(l.name);
-    connect(item, &QAction::triggered, l.action, &QAction::trigger);
+  for (const LanguagePopupItem& l : kLanguagePopupItems) {
+    QAction* item = PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), ToQString(l.caption, CodePage::Windows1252));
+    item->setObjectName(QString::fromLatin1(l.name.data(), static_cast<qsizetype>(l.name.size())));
+    connect(item, &QAction::triggered, LanguageAction(l.language), &QAction::trigger);
   }
   ToolButton17->setMenu(PopupMenu2);
 
@@ -414,16 +423,14 @@ void TKarpuz::SetImage(QToolButton* button, int index) {
 // ---- Creation, destruction, resizing ----
 
 bool TKarpuz::FormCreate() {
-  // 1. The program's folder becomes the current folder; a failure changes nothing else.
+  // The program's folder becomes the current folder; a failure changes nothing else.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
-
-  // 2.
   InternalTurkishKeys = false;
   Direction_ = Direction::TurkishToBulgarian;
   InternalBulgarianKeys = false;
 
-  // 3–4. One copy at a time. A second copy says so and ends; it touches nothing.
-  if (!instance_lock_.TryAcquire(property("lockPath").toString())) {
+  // One copy at a time. A second copy says so and ends; it touches nothing.
+  if (!instance_lock_.TryAcquire(lock_path_)) {
     refused_ = true;
     SingleInstanceLock::AskHolderToShow(property("lockPath").toString());
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), SecondCopyMessage(),
@@ -435,59 +442,56 @@ bool TKarpuz::FormCreate() {
   // A later start brings this window to the front, as the tray's "Show" does.
   instance_lock_.OnShowRequested([this] { Show1Click(); });
 
-  // 5. Whatever the clipboard holds at start-up is left alone: emptying it would destroy
+  // Whatever the clipboard holds at start-up is left alone: emptying it would destroy
   // what the user had copied. The clipboard watcher ignores the content of the moment.
-
-  // 6.
-  store_.LoadTurkishHeadwords(resources_);
-  FillList(ListView1, Direction::TurkishToBulgarian, 0);
-  ListView1->show();
-  // 7.
-  store_.LoadBulgarianHeadwords(resources_);
-  FillList(ListView2, Direction::BulgarianToTurkish, 0);
-  // 8.
-  store_.OpenEntryStreams(resources_);
-  // 9.
+  LoadWordLists();
   AddTrayIcon();
-  // 10.
   ComboBox1->clearEditText();
-  // 11. The actions are enabled as built.
-  // 12. The menu bar: the word lists' font at 8 points.
-  QFont menu_font = ListView1->font();
-  menu_font.setPointSize(8);
-  ab1->setFont(menu_font);
-  // 13. Shows "aba".
-  SelectItem(ListView1, 0);
-  // 14.
+  ApplyStartFonts();
+  SelectItem(ListView1, 0);  // shows "aba"
   turkceExecute();
-  // 15.
   CollapseInfoArea();
-  // 16.
   for (QListWidget* l : {ListView1, ListView2}) {
     anchors_.Place(l, QRect(l->x(), l->y(), l->width(), Panel1->height() - kStatusHeight));
   }
-  // 17. Centred on the screen.
+  CentreOnScreen();
+  show();
+  JoinClipboardChain();
+  // The label font is registered from memory before any window exists, so there is
+  // nothing to announce or redraw.
+  return true;
+}
+
+// Both headword lists with the window from headword 0, the Turkish one shown, and the
+// entry streams.
+void TKarpuz::LoadWordLists() {
+  store_.LoadTurkishHeadwords(resources_);
+  FillList(ListView1, Direction::TurkishToBulgarian, 0);
+  ListView1->show();
+  store_.LoadBulgarianHeadwords(resources_);
+  FillList(ListView2, Direction::BulgarianToTurkish, 0);
+  store_.OpenEntryStreams(resources_);
+}
+
+// The menu bar: the word lists' font at 8 points.
+void TKarpuz::ApplyStartFonts() {
+  QFont menu_font = ListView1->font();
+  menu_font.setPointSize(8);
+  ab1->setFont(menu_font);
+}
+
+void TKarpuz::CentreOnScreen() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  show();
-  // 18.
-  JoinClipboardChain();
-  // 19–21. The label font is registered from memory before any window exists, so there
-  // is nothing to announce or redraw.
-  return true;
 }
 
 void TKarpuz::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  // 1.
   RemoveTrayIcon();
-  // 2.
   instance_lock_.Release();
-  // 3.
   LeaveClipboardChain();
-  // 4.
   RestoreKeyboardLayout();
 }
 
@@ -511,9 +515,11 @@ void TKarpuz::closeEvent(QCloseEvent* event) {
 }
 
 bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
-  if (ComboBox1 && watched == ComboBox1->lineEdit()) {
-    if (event->type() == QEvent::KeyPress) return ComboBox1KeyPress(static_cast<QKeyEvent*>(event));
-  } else if (watched == ComboBox1) {
+  if (ComboBox1 && watched == ComboBox1) {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      return MoveInListByKey(key) || ComboBox1KeyPress(key);
+    }
     if (event->type() == QEvent::FocusIn) ComboBox1Enter();
   } else if (watched == Panel4) {
     if (event->type() == QEvent::MouseButtonRelease && Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {

@@ -6,11 +6,11 @@
 //
 // The class is spread over files by area, each with the handlers of one part of the
 // program:
-//   turkce.cpp            layout, command table, FormCreate / FormDestroy / FormResize
-//   turkce_search.cpp     search box, word lists, entry view, direction, information area
-//   turkce_clipboard.cpp  clipboard look-up and tray icon
-//   turkce_keyboard.cpp   key maps, keyboard layouts, transliteration button
-//   turkce_shell.cpp      menu languages, help mode, about box
+//   main_window.cpp            layout, command table, FormCreate / FormDestroy / FormResize
+//   main_window_search.cpp     search box, word lists, entry view, direction, information area
+//   main_window_clipboard.cpp  clipboard look-up and tray icon
+//   main_window_keyboard.cpp   key maps, keyboard layouts, transliteration button
+//   main_window_shell.cpp      menu languages, help mode, about box
 //
 // Text in the controls is 8-bit text in a code page, as everywhere in the program; it
 // becomes Unicode only inside the widgets (platform/qt/qt_text.h).
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/anchors.h"
+#include "app/menu_languages.h"
 #include "app/single_instance.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/search_rules.h"
@@ -90,7 +91,7 @@ class TKarpuz : public QWidget {
   bool InternalBulgarianKeys = false;
   bool HelpMode = false;
   bool ConjugatorOpen = false;
-  InfoState CurrentInfoState() const;  // held as the colour of Panel4
+  InfoState CurrentInfoState() const { return info_state_; }  // painted as the colour of Panel4
   const DictionaryStore& Store() const { return store_; }
 
   // The search text as bytes in the search box's code page, and setting it from code
@@ -163,7 +164,7 @@ class TKarpuz : public QWidget {
   void SetImage(QToolButton* button, int index);
 
  public slots:
-  // ---- Search box, word lists, entry view (turkce_search.cpp) ----
+  // ---- Search box, word lists, entry view (main_window_search.cpp) ----
   void ComboBox1Change();
   void ListView1SelectItem(int item);
   void ListView2SelectItem(int item);
@@ -178,7 +179,7 @@ class TKarpuz : public QWidget {
   void ToolButton1Click();
   void CollapseInfoArea();
 
-  // ---- Commands (turkce.cpp) ----
+  // ---- Commands (main_window.cpp) ----
   void exit3Execute();
   void sayarExecute();
   void tverbsExecute();
@@ -186,7 +187,7 @@ class TKarpuz : public QWidget {
   // and the search run as if typed.
   void LookUpVerb(const QString& verb);
 
-  // ---- Clipboard and tray (turkce_clipboard.cpp) ----
+  // ---- Clipboard and tray (main_window_clipboard.cpp) ----
   void AddTrayIcon();
   void RemoveTrayIcon();
   void JoinClipboardChain();
@@ -198,7 +199,7 @@ class TKarpuz : public QWidget {
   // popup shown.
   void ClipboardChanged();
 
-  // ---- Keyboard and transliteration (turkce_keyboard.cpp) ----
+  // ---- Keyboard and transliteration (main_window_keyboard.cpp) ----
   void ComboBox1Enter();
   void Windows1Click();
   void Internal1Click();
@@ -206,7 +207,7 @@ class TKarpuz : public QWidget {
   void ToolButton19Click();
   void RestoreKeyboardLayout();
 
-  // ---- Menu languages, help mode, about box (turkce_shell.cpp) ----
+  // ---- Menu languages, help mode, about box (main_window_shell.cpp) ----
   void bulgarianExecute();
   void englishExecute();
   void germanExecute();
@@ -215,7 +216,7 @@ class TKarpuz : public QWidget {
   void whatsthisExecute();
   void aboutExecute();
 
-  // ---- Help tips (turkce_shell.cpp): mouse moves over the tipped controls, at X, Y in
+  // ---- Help tips (main_window_shell.cpp): mouse moves over the tipped controls, at X, Y in
   // the control's client coordinates (both word lists report as ListView1) ----
   void ToolButton12MouseMove(int x, int y);
   void ToolButton11MouseMove(int x, int y);
@@ -230,14 +231,21 @@ class TKarpuz : public QWidget {
 
  public:
   // Sets the flag of ToolButton17, the character set of the menu bar's font and the
-  // fourteen captions of the menu bar (turkce_shell.cpp).
+  // fourteen captions of the menu bar (main_window_shell.cpp).
   void ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions);
+  // The tooltips of the tool-bar buttons, in the code page of the menu language's charset.
+  void ApplyToolBarTips(int charset, const ToolBarTips& tips);
 
-  // Shows, moves or hides the help tip for one mouse move over `control` (turkce_shell.cpp).
+  // Shows, moves or hides the help tip for one mouse move over `control` (main_window_shell.cpp).
   void ShowHelpTip(QWidget* control, int x, const std::string& text, int y);
 
-  // The key press of the search box (turkce_keyboard.cpp); true when it consumed the key.
+  // The key press of the search box (main_window_keyboard.cpp); true when it consumed the key.
   bool ComboBox1KeyPress(class QKeyEvent* event);
+  // Down, Up, PageDown and PageUp in the search box move the selection of the visible
+  // list (main_window_search.cpp); true when the key was one of them.
+  bool MoveInListByKey(const QKeyEvent* event);
+  // The focus to the search box with its text selected (Ctrl+L, F6).
+  void FocusSearchBox();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -250,13 +258,29 @@ class TKarpuz : public QWidget {
   void BuildMenuBar();
   void BuildToolBar();
   void BuildDictionaryView();
-  void ConnectHelpTips();  // turkce_shell.cpp
+  void ConnectHelpTips();  // main_window_shell.cpp
   void LayOut();
   bool FormCreate();
   void FormDestroy();
   void FormResize();
 
+  // The one direction switch: the direction buttons, the visible list, the code pages of
+  // the search box and the entry labels, and item 0 of the list shown.
+  void SetDirection(Direction d);
+  QAction* LanguageAction(MenuLanguage language) const;
+  QToolButton* ToolBarButtonOf(ToolBarButton button) const;
+  // The two halves of a clipboard notice (main_window_clipboard.cpp).
+  void LookUpCopiedWord(const struct CopiedWord& copied);
+  void AnswerCopiedWord(bool looked_up);
+  void SwitchDirection();
   void SetInfoState(InfoState s);
+  void OpenInfoArea();
+  void ShowInfoOf(const TurkishEntry& entry);
+  void ColourSearchBox(std::string_view text, const QListWidget* list);
+  // The steps of FormCreate.
+  void LoadWordLists();
+  void ApplyStartFonts();
+  void CentreOnScreen();
   void SetSearchBoxColour(std::uint32_t rgb);
   void SetSearchCodePage(CodePage page);
   QListWidget* VisibleList() const;
@@ -277,6 +301,8 @@ class TKarpuz : public QWidget {
   Anchors panel3_anchors_;
   Anchors panel2_anchors_;
   SingleInstanceLock instance_lock_;
+  QString lock_path_;
+  InfoState info_state_ = InfoState::None;
   bool refused_ = false;
   bool destroyed_ = false;
   Direction Direction_ = Direction::TurkishToBulgarian;

@@ -1,9 +1,9 @@
 // TKarpuz: the clipboard look-up and the tray icon.
 //
-// Every change of the system clipboard is one notice: the copied text is looked up (its
-// first 30 bytes, in the direction its first byte picks), an exactly found word brings a
-// minimized window back, and while the window is hidden to the tray the popup shows the
-// entry. Notices that arrive while one waits are merged into it, so that a clipboard that
+// Every change of the system clipboard is one notice: the copied word is looked up (its
+// first 30 bytes without the space and punctuation around it, in the direction of the
+// script of its first letter), an exactly found word brings a minimized window back, and
+// while the window is hidden to the tray the popup shows the entry. Notices that arrive while one waits are merged into it, so that a clipboard that
 // changes faster than the window can search never piles up work: the waiting notice reads
 // the newest content. The content of the clipboard at start-up is not looked up.
 #include <QApplication>
@@ -13,7 +13,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "clipboard/clipboard_notice.h"
 #include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
@@ -53,54 +53,37 @@ void TKarpuz::LeaveClipboardChain() {
 void TKarpuz::ClipboardChanged() {
   clipboard_notice_waiting_ = false;
   if (destroyed_) return;
-  // 1. Text or not.
   std::optional<QString> text;
-  if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasText()) {
-    text = data->text();
+  if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData(); mime && mime->hasText()) {
+    text = mime->text();
   }
   std::optional<std::u16string_view> unicode;
   if (text) unicode = std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()), text->size());
-  // 2. The word, its first 30 bytes.
   const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode);
-  if (copied) {
-    // 3. The direction from its first byte.
-    Direction_ = copied->direction;
-    const bool bulgarian = Direction_ == Direction::BulgarianToTurkish;
-    ToolButton8->setChecked(bulgarian);
-    ToolButton7->setChecked(!bulgarian);
-    SetSearchCodePage(bulgarian ? CodePage::Windows1251 : CodePage::Windows1254);
-    // 4.
-    if (bulgarian) {
-      ListView2->show();
-      ListView1->hide();
-      Label2->SetCodePage(CodePage::Windows1251);
-      Label3->SetCodePage(CodePage::Windows1254);
-      SelectItem(ListView2, 0);
-      SetInfoState(InfoState::None);
-      SetImage(ToolButton1, InfoButtonImage(InfoState::None));
-    } else {
-      ListView1->show();
-      ListView2->hide();
-      Label2->SetCodePage(CodePage::Windows1254);
-      Label3->SetCodePage(CodePage::Windows1251);
-      SelectItem(ListView1, 0);
-    }
-    // 5. An open area closes; in the Turkish direction the indicator keeps its state.
-    CollapseInfoArea();
-    // 6. The scan starts at headword 0.
-    SetSearchText(copied->word);
-    TurkishWindowStart = 0;
-    BulgarianWindowStart = 0;
-    // 7.
-    ComboBox1Change();
-  }
-  // 8–9.
+  if (copied) LookUpCopiedWord(*copied);
+  AnswerCopiedWord(copied.has_value());
+}
+
+// The copied word in the search box of its direction, searched from headword 0.
+void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
+  SetDirection(copied.direction);
+  // An open area closes; in the Turkish direction the indicator keeps its state.
+  CollapseInfoArea();
+  SetSearchText(copied.word);
+  TurkishWindowStart = 0;
+  BulgarianWindowStart = 0;
+  ComboBox1Change();
+}
+
+// After the look-up (or a change without text): a minimized window comes back for an
+// exactly found word, a hidden one answers with the popup.
+void TKarpuz::AnswerCopiedWord(bool looked_up) {
   const std::string search = SearchText();
   WindowAfterLookup state;
-  state.looked_up = copied.has_value();
+  state.looked_up = looked_up;
   state.search_box_found = SearchBoxColour() == kFoundColour;
   state.search_text = search;
-  if (const auto selected = SelectedItem(ListView1)) state.turkish_selection = Caption(ListView1, static_cast<int>(*selected));
+  if (const auto selected = SelectedItem(VisibleList())) state.selection = Caption(VisibleList(), static_cast<int>(*selected));
   state.main_window_visible = isVisible();
   state.main_window_minimized = isMinimized();
   const ClipboardActions actions = DecideAfterLookup(state);

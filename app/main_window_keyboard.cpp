@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/keyboard_switch.h"
-#include "app/turkce.h"
+#include "app/main_window.h"
 #include "dictionary/key_maps.h"
 #include "dictionary/transliteration.h"
 #include "platform/qt/qt_text.h"
@@ -66,7 +66,7 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                       ToQString(std::string_view(&mapped, 1), SearchCodePage()));
   forwarding_rewritten_key = true;
-  QCoreApplication::sendEvent(ComboBox1->lineEdit(), &rewritten);
+  QCoreApplication::sendEvent(ComboBox1, &rewritten);
   forwarding_rewritten_key = false;
   return true;
 }

@@ -1,0 +1,185 @@
+// The main window on a real X server, driven from outside as a person would: keys typed
+// with xdotool through both key maps, Enter filling the drop-down history, and words
+// copied by another program (xclip). Run by run-under-xvfb.sh; a picture of the screen
+// goes to $TARVELO_SHOTS when that names a folder.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "dictionary/search_rules.h"
+#include "platform/qt/qt_text.h"
+#include "tests/support/fixture_dictionary.h"
+
+namespace tarvelo {
+namespace {
+
+const MemoryResources& Dictionary() {
+  static const MemoryResources resources = [] {
+    testing::FixtureSources f;
+    f.turkish =
+        "aba\tаба\n"
+        "çiçek\tцвете\n"
+        "doğan\tсокол\n"
+        "ev\tкъща, дом\n"
+        "kitap\tкнига\n";
+    f.bulgarian =
+        "а\tya, ve\n"
+        "дом\tev\n"
+        "книга\tkitap\n";
+    return testing::BuildFixture(f);
+  }();
+  return resources;
+}
+
+void Xdo(const QStringList& args) {
+  QProcess xdotool;
+  xdotool.start("xdotool", args);
+  QVERIFY(xdotool.waitForFinished(10000));
+  QCOMPARE(xdotool.exitCode(), 0);
+}
+
+// A left click at a point of a widget, by the pointer.
+void Click(QWidget* widget, QPoint local) {
+  const QPoint at = widget->mapToGlobal(local);
+  Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void TypeKeys(const QString& text) { Xdo({"type", "--delay", "40", text}); }
+void PressKeys(const QString& keys) { Xdo({"key", "--delay", "40", keys}); }
+
+void CopyElsewhere(const QString& text) {
+  QProcess xclip;
+  xclip.start("xclip", {"-selection", "clipboard", "-t", "UTF8_STRING"});
+  QVERIFY(xclip.waitForStarted());
+  xclip.write(text.toUtf8());
+  xclip.closeWriteChannel();
+  QVERIFY(xclip.waitForFinished(30000));
+}
+
+}  // namespace
+
+class MainWindowX11Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TKarpuz> w;
+
+  QString BoxText() const { return w->ComboBox1->currentText(); }
+  QString Headword() const { return w->Label2->text(); }
+
+  // The keyboard button's drop-down arrow, then the item. The menu runs its own event
+  // loop while it is up, so the click on the item is sent from a timer of that loop.
+  void ChooseTyping(const char* item) {
+    QAction* action = w->PopupMenu1->findChild<QAction*>(item);
+    QVERIFY(action);
+    bool chosen = false;
+    connect(action, &QAction::triggered, this, [&chosen] { chosen = true; }, Qt::SingleShotConnection);
+    QTimer when_shown;
+    connect(&when_shown, &QTimer::timeout, this, [&] {
+      QMenu* menu = w->PopupMenu1;
+      if (!menu->isVisible()) return;
+      when_shown.stop();
+      const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+      QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    });
+    when_shown.start(100);
+    QToolButton* button = w->ToolButton14;
+    Click(button, QPoint(button->width() - 5, button->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->PopupMenu1->isVisible(), 5000);
+  }
+
+  void SaveScreen(const char* name) {
+    const QString folder = qEnvironmentVariable("TARVELO_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QTest::qWait(300);  // the last changes painted
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
+  }
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool is not installed");
+    w = std::make_unique<TKarpuz>(Dictionary(), QDir::temp().filePath("tarvelo-x11-window.lock"));
+    QVERIFY(!w->Refused());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  }
+  void cleanupTestCase() { w.reset(); }
+
+  void typingThroughBothKeyMaps() {
+    // Bulgarian (BDS): the US keys "ukrhd" are the letters of "книга".
+    Click(w->ToolButton8, w->ToolButton8->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, 5000);
+    ChooseTyping("InternalBulgarian1");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ComboBox1), 5000);
+    TypeKeys("ukrhd");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), 5000);
+    QCOMPARE(Headword(), QString::fromUtf8("книга"));
+    QCOMPARE(w->Label3->text(), QString("kitap"));
+    QCOMPARE(w->SearchBoxColour(), kFoundColour);
+    SaveScreen("x11-bds-kniga.png");
+
+    // Internal Turkish: "[" is "ğ".
+    Click(w->ToolButton7, w->ToolButton7->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::TurkishToBulgarian, 5000);
+    ChooseTyping("Internal1");
+    TypeKeys("do[an");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("doğan"), 5000);
+    QCOMPARE(Headword(), QString::fromUtf8("doğan"));
+    QCOMPARE(w->Label3->text(), QString::fromUtf8("сокол"));
+    SaveScreen("x11-turkish-dogan.png");
+  }
+
+  void enterFillsTheDropDownHistory() {
+    ChooseTyping("Windows1");
+    for (const char* word : {"kitap", "ev"}) {
+      PressKeys("ctrl+l");
+      TypeKeys(word);
+      QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(word), 5000);
+      PressKeys("Return");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(w->ComboBox1->count(), 2, 5000);
+    QCOMPARE(w->ComboBox1->itemText(0), QString("kitap"));
+    QCOMPARE(w->ComboBox1->itemText(1), QString("ev"));
+    // Down walks the word list; the history opens with Alt+Down.
+    PressKeys("Down");
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
+    PressKeys("alt+Down");
+    QTRY_VERIFY_WITH_TIMEOUT(w->ComboBox1->view()->isVisible(), 5000);
+    SaveScreen("x11-history.png");
+    PressKeys("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ComboBox1->view()->isVisible(), 5000);
+  }
+
+  void copiedWordsAreLookedUpInTheirOwnScript() {
+    CopyElsewhere(QString::fromUtf8("  çiçek."));
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
+    QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
+    QCOMPARE(w->SearchBoxColour(), kFoundColour);
+
+    CopyElsewhere(QString::fromUtf8("книга\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("книга"), 10000);
+    QCOMPARE(w->direction(), Direction::BulgarianToTurkish);
+    QCOMPARE(w->SearchBoxColour(), kFoundColour);
+    SaveScreen("x11-copied-kniga.png");
+  }
+};
+
+}  // namespace tarvelo
+
+QTEST_MAIN(tarvelo::MainWindowX11Test)
+#include "main_window_x11_test.moc"
