@@ -432,7 +432,7 @@ bool TKarpuz::FormCreate() {
   // One copy at a time. A second copy says so and ends; it touches nothing.
   if (!instance_lock_.TryAcquire(lock_path_)) {
     refused_ = true;
-    SingleInstanceLock::AskHolderToShow(property("lockPath").toString());
+    SingleInstanceLock::AskHolderToShow(lock_path_);
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), SecondCopyMessage(),
                     QMessageBox::Ok);
     box.setObjectName("SecondCopyMessage");
