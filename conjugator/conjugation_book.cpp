@@ -1,5 +1,6 @@
 #include "conjugator/conjugation_book.h"
 
+#include <algorithm>
 #include <array>
 
 #include "conjugator/conjugate.h"
@@ -116,6 +117,28 @@ std::optional<rtf::Document> ConjugationBook(std::string_view infinitive, const 
     }
   }
   return book;
+}
+
+rtf::Document SheetToTakeAway(std::string_view heading, std::string_view sheet_rtf, std::string_view example) {
+  rtf::Document doc;
+  doc.MutableFonts() = {{"Lumetra", 162, 2}, {"Lumetra", 162, 2}, {"Lumetra", 204, 2}};
+  doc.MutableFontNumbers() = {0, 1, 2};
+  doc.MutableColors() = {rtf::Color{}};
+  if (!heading.empty()) AddParagraph(doc, {MakeRun(SheetText(heading), kTurkishFont, true, false, 0, kHeadingHalfPoints)});
+  const rtf::Document sheet = rtf::Document::Parse(sheet_rtf);
+  // The sheets' fonts are the Turkish \f0 and \f1; the no-combination sheet's Bulgarian
+  // text goes into the Cyrillic font.
+  rtf::Document moved = sheet;
+  for (rtf::Paragraph& p : moved.MutableParagraphs()) {
+    for (rtf::Run& r : p.runs) {
+      const bool cyrillic = std::any_of(r.text.begin(), r.text.end(), [](char32_t c) { return c >= 0x400 && c < 0x500; });
+      if (cyrillic) r.format.font = kBulgarianFont;
+      else if (r.format.font != 0 && r.format.font != 1) r.format.font = kTurkishFont;
+    }
+  }
+  AppendSheet(doc, moved);
+  if (!example.empty()) AddParagraph(doc, {MakeRun(rtf::Decode(example, CodePage::Windows1251), kBulgarianFont, false, true)});
+  return doc;
 }
 
 }  // namespace tarvelo::conjugator

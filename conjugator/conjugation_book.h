@@ -28,4 +28,9 @@ const TenseTitle& TitleOf(Tense tense);
 std::optional<rtf::Document> ConjugationBook(std::string_view infinitive, const ConjugationOptions& options,
                                              std::string& message);
 
+// The sheet the dialog shows as one document to take away: the heading (Windows-1254),
+// the sheet (its RTF, a finished sheet or the no-combination sheet) and the example
+// sentence (Windows-1251) below it when there is one.
+rtf::Document SheetToTakeAway(std::string_view heading, std::string_view sheet_rtf, std::string_view example);
+
 }  // namespace tarvelo::conjugator
