@@ -46,13 +46,16 @@ class TakeAwayTest : public QObject {
         if (++tries > 100) poll.stop();
         return;
       }
-      poll.stop();
       auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      if (name == nullptr || name->window() != ask) {
-        trouble = QStringLiteral("the focus is not in the dialog's file-name box");
-        ask->reject();
+      if (name == nullptr || name->window() != ask) {  // not focused yet
+        if (++tries > 100) {
+          trouble = QStringLiteral("the focus is not in the dialog's file-name box");
+          poll.stop();
+          ask->reject();
+        }
         return;
       }
+      poll.stop();
       QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(name, path);
       QTest::keyClick(name, Qt::Key_Return);
