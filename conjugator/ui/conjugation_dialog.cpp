@@ -19,6 +19,7 @@
 
 #include <initializer_list>
 
+#include "conjugator/ui/sheet_take_away.h"
 #include "platform/codepage.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/rich_text_view.h"
@@ -117,6 +118,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
     ToolBar1->addWidget(b);
   }
   ToolBar1->addSeparator();
+  TakeAway = new SheetTakeAway(this);
   ToolButton4->setChecked(true);
 
   // The input row.
