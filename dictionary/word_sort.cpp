@@ -1,6 +1,7 @@
 #include "dictionary/word_sort.h"
 
-#include <vector>
+#include <array>
+#include <iterator>
 
 namespace tarvelo::dict {
 namespace {
@@ -43,44 +44,65 @@ Weights WeightsOf(char32_t c) {
   return {c, 0, 0};
 }
 
-int CompareLevel(const std::vector<Weights>& a, const std::vector<Weights>& b, int level) {
-  std::vector<int> x, y;
-  const auto pick = [level](const Weights& w) -> long {
-    if (w.primary == 0) return -1;
-    return level == 0 ? static_cast<long>(w.primary) : level == 1 ? w.secondary : w.tertiary;
+// The weights of every byte of a code page, worked out once: the sort compares millions
+// of pairs while the resources are built.
+struct ByteWeights {
+  char32_t unicode[256];
+  Weights weights[256];
+};
+
+const ByteWeights& TableOf(CodePage page) {
+  static const auto tables = [] {
+    constexpr CodePage kPages[] = {CodePage::Windows1250, CodePage::Windows1251, CodePage::Windows1252,
+                                   CodePage::Windows1253, CodePage::Windows1254, CodePage::Windows1255,
+                                   CodePage::Windows1256};
+    std::array<ByteWeights, std::size(kPages)> t{};
+    for (std::size_t p = 0; p < std::size(kPages); ++p) {
+      for (int b = 0; b < 256; ++b) {
+        t[p].unicode[b] = ByteToUnicode(static_cast<unsigned char>(b), kPages[p]);
+        t[p].weights[b] = WeightsOf(t[p].unicode[b]);
+      }
+    }
+    return t;
+  }();
+  return tables[static_cast<std::size_t>(page) - static_cast<std::size_t>(CodePage::Windows1250)];
+}
+
+// One level of weights of the characters that count at the first level, compared in order,
+// then by their number.
+int CompareLevel(std::string_view a, std::string_view b, const ByteWeights& t, int level) {
+  const auto pick = [&](char c) -> int {
+    const Weights& w = t.weights[static_cast<unsigned char>(c)];
+    return level == 0 ? static_cast<int>(w.primary) : level == 1 ? w.secondary : w.tertiary;
   };
-  for (const Weights& w : a) {
-    if (long v = pick(w); v >= 0) x.push_back(static_cast<int>(v));
+  const auto counts = [&](char c) { return t.weights[static_cast<unsigned char>(c)].primary != 0; };
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < a.size() && !counts(a[i])) ++i;
+    while (j < b.size() && !counts(b[j])) ++j;
+    if (i == a.size() || j == b.size()) return (i == a.size()) == (j == b.size()) ? 0 : (i == a.size() ? -1 : 1);
+    const int x = pick(a[i++]), y = pick(b[j++]);
+    if (x != y) return x < y ? -1 : 1;
   }
-  for (const Weights& w : b) {
-    if (long v = pick(w); v >= 0) y.push_back(static_cast<int>(v));
-  }
-  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
-    if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
-  }
-  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
 
 }  // namespace
 
 int WordSortCompare(std::string_view a, std::string_view b, CodePage page) {
-  std::vector<Weights> wa, wb;
-  std::vector<char32_t> ca, cb;
-  for (char c : a) ca.push_back(ByteToUnicode(static_cast<unsigned char>(c), page));
-  for (char c : b) cb.push_back(ByteToUnicode(static_cast<unsigned char>(c), page));
-  for (char32_t c : ca) wa.push_back(WeightsOf(c));
-  for (char32_t c : cb) wb.push_back(WeightsOf(c));
+  const ByteWeights& t = TableOf(page);
   for (int level = 0; level < 3; ++level) {
-    if (int r = CompareLevel(wa, wb, level)) return r;
+    if (int r = CompareLevel(a, b, t, level)) return r;
   }
   // Last level: the ignored characters, standing after every letter where they occur.
-  for (std::size_t i = 0; i < ca.size() && i < cb.size(); ++i) {
-    if (ca[i] == cb[i]) continue;
-    const char32_t x = wa[i].primary == 0 ? 0x7FFFFFFF : ca[i];
-    const char32_t y = wb[i].primary == 0 ? 0x7FFFFFFF : cb[i];
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    const auto x8 = static_cast<unsigned char>(a[i]), y8 = static_cast<unsigned char>(b[i]);
+    const char32_t ca = t.unicode[x8], cb = t.unicode[y8];
+    if (ca == cb) continue;
+    const char32_t x = t.weights[x8].primary == 0 ? 0x7FFFFFFF : ca;
+    const char32_t y = t.weights[y8].primary == 0 ? 0x7FFFFFFF : cb;
     return x < y ? -1 : 1;
   }
-  return ca.size() == cb.size() ? 0 : (ca.size() < cb.size() ? -1 : 1);
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace tarvelo::dict
