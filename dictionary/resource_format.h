@@ -11,9 +11,15 @@
 // integers are signed 32-bit little-endian; offsets count bytes from the start of the
 // resource they point into. Translation pieces tile their resource exactly in record
 // order, and so do the documents of the records that have one.
+//
+// Each headword list has a search index made from it when the resources are built:
+// IDX2 for DAT2, IDX5 for DAT5 (see headword_index.h). A resource set without them still
+// opens; the store then makes the index itself.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +34,8 @@ inline constexpr std::string_view kTurkishTexts = "DAT4";
 inline constexpr std::string_view kBulgarianHeadwords = "DAT5";
 inline constexpr std::string_view kTurkishInfo = "DAT6";
 inline constexpr std::string_view kBulgarianTexts = "DAT7";
+inline constexpr std::string_view kTurkishHeadwordIndex = "IDX2";
+inline constexpr std::string_view kBulgarianHeadwordIndex = "IDX5";
 
 struct TurkishEntryRecord {
   std::int32_t text_offset = 0;
@@ -45,8 +53,14 @@ struct BulgarianEntryRecord {
 inline constexpr std::size_t kBulgarianRecordSize = 8;
 
 inline std::int32_t ReadInt32(std::string_view bytes, std::size_t at) {
-  const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k])); };
-  return static_cast<std::int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::int32_t v;  // one load, which lets the checks over whole indexes vectorise
+    std::memcpy(&v, bytes.data() + at, sizeof v);
+    return v;
+  } else {
+    const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k])); };
+    return static_cast<std::int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+  }
 }
 
 inline void AppendInt32(std::string& out, std::int32_t value) {

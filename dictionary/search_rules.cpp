@@ -13,7 +13,7 @@ namespace {
 // The headword to show for a hit at `hit`: a later one among those the text also starts
 // when it equals the text byte for byte ("Mısır" the country after "mısır" the corn
 // under the case-folded comparison); else the hit. Looks no further than one window.
-std::size_t PreferExact(const std::vector<std::string_view>& list, std::string_view text, std::size_t hit) {
+std::size_t PreferExact(const HeadwordList& list, std::string_view text, std::size_t hit) {
   const std::size_t end = std::min(list.size(), hit + kWindowSize);
   for (std::size_t k = hit; k < end; ++k) {
     const std::string_view head = list[k];
@@ -23,17 +23,28 @@ std::size_t PreferExact(const std::vector<std::string_view>& list, std::string_v
   return hit;
 }
 
-}  // namespace
-
-std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headwords, std::string_view text,
-                      std::size_t window_start) {
-  if (window_start < 2 || window_start > headwords.size()) return 0;
-  const std::string_view before = headwords[window_start - 1].substr(0, text.size());
+// `before`: the headword before the window.
+std::size_t ScanStartAfter(Direction d, std::string_view before_headword, std::string_view text,
+                           std::size_t window_start) {
+  const std::string_view before = before_headword.substr(0, text.size());
   if (d == Direction::TurkishToBulgarian) {
     return CompareTextAscii(FoldCedillas(text), FoldCedillas(before)) > 1 ? window_start : 0;
   }
   // The Bulgarian rule puts the operands the other way round and compares with 1.
   return CompareTextAscii(before, text) < 1 ? window_start : 0;
+}
+
+}  // namespace
+
+std::size_t ScanStart(Direction d, const HeadwordList& headwords, std::string_view text, std::size_t window_start) {
+  if (window_start < 2 || window_start > headwords.size()) return 0;
+  return ScanStartAfter(d, headwords[window_start - 1], text, window_start);
+}
+
+std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headwords, std::string_view text,
+                      std::size_t window_start) {
+  if (window_start < 2 || window_start > headwords.size()) return 0;
+  return ScanStartAfter(d, headwords[window_start - 1], text, window_start);
 }
 
 SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
@@ -71,9 +82,7 @@ WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::s
   fill();
   // Once the text is longer than every headword nothing can match any more, and a search
   // that matches nothing changes nothing: the bytes after that are not replayed.
-  std::size_t longest = 0;
-  for (const std::string_view head : list) longest = std::max(longest, head.size());
-  const std::size_t typed = std::min(text.size(), longest + 1);
+  const std::size_t typed = std::min(text.size(), list.Longest() + 1);
   for (std::size_t n = 1; n <= typed; ++n) {
     std::optional<std::string_view> first;
     if (!view.items.empty()) first = view.items.front();

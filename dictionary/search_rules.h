@@ -28,6 +28,9 @@ std::size_t WindowLength(std::size_t count, std::size_t start);
 //   CompareTextAscii(FoldCedillas(text), FoldCedillas(P)) > 1;
 // Bulgarian: at the window start when it is at least 2 and CompareTextAscii(P, text) < 1;
 // otherwise at 0. P is the first len(text) bytes of the headword before the window.
+// The answer decides where the search looks, so it is kept as it is even though a scan
+// from 0 costs no more than one from the window.
+std::size_t ScanStart(Direction d, const HeadwordList& headwords, std::string_view text, std::size_t window_start);
 std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headwords, std::string_view text,
                       std::size_t window_start);
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
+#include "dictionary/headword_index.h"
 #include "dictionary/resource_format.h"
 #include "dictionary/word_sort.h"
 #include "platform/codepage.h"
@@ -199,10 +201,16 @@ std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sourc
     entries.push_back(std::move(e));
   }
   if (entries.empty()) Fail(Place{half.file, line_no, {}}, 0, "no entries");
-  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-    return dict::WordSortCompare(a.headword, b.headword, half.headword_page) < 0;
+  // Sorted by position, then moved into place once: cheaper than moving whole entries.
+  std::vector<std::size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return dict::WordSortCompare(entries[a].headword, entries[b].headword, half.headword_page) < 0;
   });
-  return entries;
+  std::vector<Entry> sorted;
+  sorted.reserve(entries.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+  return sorted;
 }
 
 std::string JoinHeadwords(const std::vector<Entry>& entries) {
@@ -254,6 +262,8 @@ Resources Build(const Sources& sources) {
   Resources out;
   out["DAT2"] = JoinHeadwords(tr);
   out["DAT5"] = JoinHeadwords(bg);
+  out["IDX2"] = dict::BuildHeadwordIndex(out["DAT2"]);
+  out["IDX5"] = dict::BuildHeadwordIndex(out["DAT5"]);
   std::string& dat3 = out["DAT3"];
   std::string& dat4 = out["DAT4"];
   std::string& dat6 = out["DAT6"];

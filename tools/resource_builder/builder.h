@@ -1,5 +1,6 @@
 #pragma once
-// Turns the reviewed dictionary sources into the seven DATS resources.
+// Turns the reviewed dictionary sources into the DATS resources: the seven of the
+// dictionary and the search indexes of its two headword lists.
 //
 // Source format (UTF-8 without a byte-order mark, one entry a line; "#" starts a comment
 // line, which holds no tab; blank lines are skipped):
@@ -33,7 +34,7 @@ struct Sources {
   std::function<std::string(const std::string& name)> read_document;
 };
 
-// DAT1 ... DAT7 by name.
+// DAT1 ... DAT7, IDX2 and IDX5 by name.
 using Resources = std::map<std::string, std::string>;
 
 inline constexpr std::size_t kMaxHeadwordBytes = 30;

@@ -1,5 +1,5 @@
 // tarvelo-resource-builder SOURCE_DIR OUT_DIR
-// Reads turkish.tsv, bulgarian.tsv and info/*.rtf from SOURCE_DIR and writes DAT1 ... DAT7
+// Reads turkish.tsv, bulgarian.tsv and info/*.rtf from SOURCE_DIR and writes DAT1 ... DAT7, IDX2 and IDX5
 // into OUT_DIR (a file is rewritten only when its bytes change). Exit 1 with
 // "file:line:column: reason" for a source line it cannot take.
 
