@@ -161,9 +161,8 @@ void DictionaryStore::LoadList(const ResourceSet& resources, std::string_view te
   const std::string_view order = index.substr(dict::kHeadwordIndexHeader + 8 * n, 4 * n);
   const std::string_view firsts = index.substr(dict::kHeadwordIndexHeader + 12 * n);
 
-  // The lines follow each other with a line break of one or two bytes between them and
-  // end where the list ends.
-  // Offsets and lengths below 2^31 (no sign bit), so that their sums cannot wrap.
+  // Each line lies inside the list, the lines follow each other with a line break of one
+  // or two bytes between them, and they end where the list ends.
   const auto offset = [&](std::size_t i) { return U32(lines, 8 * i); };
   const auto length = [&](std::size_t i) { return U32(lines, 8 * i + 4); };
   const auto max_length = static_cast<std::uint32_t>(longest);

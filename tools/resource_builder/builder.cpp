@@ -129,6 +129,7 @@ void CheckEncoding(std::string_view text, std::string_view file) {
 std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sources& sources) {
   CheckEncoding(text, half.file);
   std::vector<Entry> entries;
+  entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::map<std::pair<std::string, std::string>, std::size_t> seen;  // (headword, translation) -> line
   std::size_t line_no = 0;
   std::size_t start = 0;
@@ -201,7 +202,8 @@ std::vector<Entry> ReadHalf(std::string_view text, const Half& half, const Sourc
     entries.push_back(std::move(e));
   }
   if (entries.empty()) Fail(Place{half.file, line_no, {}}, 0, "no entries");
-  // Sorted by position, then moved into place once: cheaper than moving whole entries.
+  // The positions are sorted, then each entry is moved into place once: cheaper than
+  // sorting the entries themselves.
   std::vector<std::size_t> order(entries.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
