@@ -9,6 +9,8 @@ closed-class words, whose forms no rule derives (bana -> ben, моята -> мо
 the tables below.
 """
 
+import bisect
+import itertools
 import math
 import os
 import re
@@ -318,7 +320,7 @@ def ranked_lemmas(lang, lex=None, forms=20000):
 
 
 TOP = 3000
-COMMON = 1000  # summed count of a lemma's forms in the lists
+COMMON = 200  # summed count of a lemma's forms in the lists
 
 
 def excluded(lang):
@@ -335,10 +337,16 @@ class Usage:
     """Lemma counts of one language: `wanted` holds the lemmas among the TOP most
     frequent that a dictionary lists."""
 
-    def __init__(self, lang, lex=None):
+    def __init__(self, lang, lex=None, ranked=None, forms=None):
+        """ranked: [(lemma, count)] most frequent first, forms: {form: count}; both
+        read from data/ when not given."""
         self.lang = lang
-        ranked = ranked_lemmas(lang, lex)
+        if ranked is None:
+            ranked = ranked_lemmas(lang, lex)
         self.count = dict(ranked)
+        self.forms = dict(read_list(lang)) if forms is None else forms
+        self._sorted = sorted(self.forms)
+        self._running = list(itertools.accumulate(self.forms[f] for f in self._sorted))
         skip = excluded(lang)
         self.wanted = [w for w, _ in ranked[:TOP] if w not in skip]
         self._wanted = set(self.wanted)
@@ -358,7 +366,32 @@ class Usage:
         and among the rest the used ones before those nobody says."""
         if self.is_wanted(word):
             return 1000.0
-        n = self.count.get(self.key(word), 0)
+        n = self.used(word)
         # A word people use often counts as much as a second source: приличен, двадесет
         # before a term no one says.
         return 2 * math.log2(1 + n / 100) + (100 if n >= COMMON else 0)
+
+    def used(self, word):
+        """How often a headword is used: its lemma's forms, or for a lower-case word the
+        headword as a form of its own (onlar, kimse, възможно: the rules count them for
+        another lemma) and a verb's forms by its stem (özledim, özlemiş for özlemek)."""
+        key = self.key(word)
+        n = self.count.get(key, 0)
+        if " " in key or not word[:1].islower():
+            return n
+        n = max(n, self.forms.get(key, 0))
+        stem = None
+        if self.lang == "tr" and key.endswith(("mak", "mek")):
+            stem = key[:-3]
+        elif self.lang == "bg" and key.endswith(("ам", "ям", "ем", "им")):
+            stem = key[:-1]
+        if stem and len(stem) >= 3:
+            n = max(n, self._prefix_count(stem))
+        return n
+
+    def _prefix_count(self, prefix):
+        lo = bisect.bisect_left(self._sorted, prefix)
+        hi = bisect.bisect_left(self._sorted, prefix + "\uffff")
+        if hi == lo:
+            return 0
+        return self._running[hi - 1] - (self._running[lo - 1] if lo else 0)

@@ -52,5 +52,32 @@ class BulgarianLemmaTest(unittest.TestCase):
         self.assertEqual(frequency.bulgarian_lemmas(list(cases), counts), cases)
 
 
+class UsageTest(unittest.TestCase):
+    """How often a headword outside the top lemmas is used decides which words make
+    room for new ones, so a word the lemmatiser counts elsewhere must still count."""
+
+    def test_used(self):
+        tr = frequency.Usage("tr", ranked=[("o", 9000), ("gitmek", 500)],
+                             forms={"onlar": 4000, "özledim": 300, "özlemiş": 50,
+                                    "özlü": 7, "gitti": 400})
+        bg = frequency.Usage("bg", ranked=[("спирка", 900)],
+                             forms={"възможно": 800, "пътувах": 60, "пътува": 40,
+                                    "автобусна": 5})
+        cases = [
+            (tr, "gitmek", 500),     # the lemma's own count
+            (tr, "onlar", 4000),     # a form the rules count for "o"
+            (tr, "özlemek", 350),    # a verb by its stem's forms; özlü is another word
+            (tr, "Onlar", 0),        # names keep their lemma count only
+            (tr, "rektum", 0),       # unknown: never used
+            (bg, "възможно", 800),
+            (bg, "пътувам", 100),
+            (bg, "автобусна спирка", 0),  # a phrase by its own count, not its words'
+        ]
+        for usage, word, want in cases:
+            self.assertEqual(usage.used(word), want, word)
+        # used words rank above unused ones however many sources know the latter
+        self.assertGreater(tr.bonus("özlemek"), tr.bonus("rektum") + 100)
+
+
 if __name__ == "__main__":
     unittest.main()
