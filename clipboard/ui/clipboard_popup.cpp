@@ -95,7 +95,16 @@ TForm1::TForm1(std::unique_ptr<PopupTimer> timer)
   lab1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lab1->setStyleSheet("color: black; background: transparent;");
 
-  for (QLabel* label : {Label1, lab1}) {
+  // Above the headword, small: the copied form when a suggestion was looked up for it.
+  CopiedForm = new QLabel(this);
+  CopiedForm->setObjectName("CopiedForm");
+  QFont copied_font("Lumetra");
+  copied_font.setPixelSize(10);
+  copied_font.setItalic(true);
+  CopiedForm->setFont(copied_font);
+  CopiedForm->setStyleSheet("color: #505050; background: transparent;");
+
+  for (QLabel* label : {Label1, lab1, CopiedForm}) {
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
   }
@@ -110,15 +119,18 @@ TForm1::~TForm1() { timer_->on_tick = nullptr; }
 
 void TForm1::Resize(QSize size) {
   setFixedSize(size);
+  CopiedForm->setGeometry(kPopupHeadwordLeft, kPopupCopiedFormTop, size.width() - kPopupTextMargins,
+                         kPopupHeadwordTop - kPopupCopiedFormTop);
   Label1->setGeometry(kPopupHeadwordLeft, kPopupHeadwordTop, size.width() - kPopupTextMargins, kPopupHeadwordHeight);
   lab1->setGeometry(kPopupTextLeft, kPopupTextTop, size.width() - kPopupTextMargins,
                     size.height() - kPopupTextTop - kPopupBottomMargin);
   if (background_.size() != size) background_ = PopupBackground(size);
 }
 
-void TForm1::ShowEntry(const QString& headword, const QString& translation) {
+void TForm1::ShowEntry(const QString& headword, const QString& translation, const QString& copied_form) {
   ticks_.Shown();
   timer_->Start();
+  CopiedForm->setText(copied_form);
   Label1->setText(headword);
   lab1->setText(translation);
 
@@ -142,6 +154,7 @@ void TForm1::Timer1Timer() {
     timer_->Stop();
     Label1->clear();
     lab1->clear();
+    CopiedForm->clear();
   }
 }
 
