@@ -78,7 +78,9 @@ TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget
 }
 
 TKarpuz::~TKarpuz() {
-  // The worker that builds the suggestions reads the store, which goes with the window.
+  // The workers that build the suggestions and find them read the store, which goes with
+  // the window.
+  if (Suggestions) Suggestions->Stop();
   if (suggestion_engine_.valid()) suggestion_engine_.wait();
   if (!refused_) FormDestroy();
   if (g_main_window == this) g_main_window = nullptr;

@@ -64,9 +64,9 @@ void TKarpuz::ClipboardChanged() {
   if (copied) {
     LookUpCopiedWord(*copied);
     // A copied form that is not a headword ("kitabı", "gidiyorum"): its best suggestion is
-    // looked up instead, and the popup shows the copied form above it.
+    // looked up instead, and the popup shows the form as it was copied above it.
     if (SearchBoxColour() != kFoundColour) {
-      const QString copied_text = ToQString(copied->word, SearchCodePage());
+      const QString copied_text = ToQString(copied->as_copied, SearchCodePage());
       if (LookUpBestSuggestion(copied_text)) copied_form = copied_text;
     }
   }

@@ -62,22 +62,42 @@ class SuggestionStripTest : public QObject {
   }
   void cleanup() { w_.reset(); }
 
-  void inflectedFormClickedShowsItsHeadword() {
+  // What a learner types, and the headword the first word of the strip brings up. The
+  // menu speaks Turkish at start-up, and so do the tooltips.
+  void clickedSuggestionShowsItsHeadword_data() {
+    QTest::addColumn<bool>("bulgarian");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("reason");
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("kitabı") << false << u("kitabı") << u("kitap") << u("çekimli biçim: belirtme hâli");
+    QTest::newRow("gidiyorum") << false << u("gidiyorum") << u("gitmek") << u("çekimli biçim: şimdiki zaman, ben");
+    QTest::newRow("KİTAP") << false << u("KİTAP") << u("kitap") << u("büyük ve küçük harf");
+    QTest::newRow("gunes") << false << u("gunes") << u("güneş") << u("işaretsiz harfler");
+    QTest::newRow("книга in the Turkish list") << false << u("книга") << u("kitap") << u("öbür dil");
+    QTest::newRow("книгата") << true << u("книгата") << u("книга") << u("çekimli biçim: belirli");
+  }
+  void clickedSuggestionShowsItsHeadword() {
+    QFETCH(bool, bulgarian);
+    QFETCH(QString, typed);
+    QFETCH(QString, headword);
+    QFETCH(QString, reason);
+    if (bulgarian) QTest::mouseClick(W().ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ToolButton8->rect().center());
     StartTyping();
-    TypeIntoFocus(QString::fromUtf8("kitabı"));
-    // The keystroke updated the list and the entry; the suggestions come afterwards.
-    QCOMPARE(Box()->text(), QString::fromUtf8("kitabı"));
+    TypeIntoFocus(typed);
+    // The keystrokes searched as always; the suggestions come afterwards, off the keystroke.
+    QCOMPARE(Box()->text(), typed);
     QVERIFY(!Found());
     QVERIFY(Words().empty());
     QVERIFY(WaitForWords());
     QToolButton* first = Words().front();
-    QCOMPARE(first->text(), QString("kitap"));
-    QCOMPARE(first->toolTip(), QString("form: accusative"));
+    QCOMPARE(first->text(), headword);
+    QCOMPARE(first->toolTip(), reason);
     QVERIFY(first->isVisible());
     QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
-    QCOMPARE(Box()->text(), QString("kitap"));
+    QCOMPARE(Box()->text(), headword);
     QVERIFY(Found());
-    QCOMPARE(Headword(), QString("kitap"));
+    QCOMPARE(Headword(), headword);
     QTRY_VERIFY(Words().empty());  // the text is a headword now
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ComboBox1));
   }
@@ -86,11 +106,35 @@ class SuggestionStripTest : public QObject {
     StartTyping();
     TypeIntoFocus(QString::fromUtf8("gidiyorum"));
     QVERIFY(WaitForWords());
-    QCOMPARE(Words().front()->toolTip(), QString("form: present, ben"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Box()->text(), QString("gitmek"));
     QVERIFY(Found());
     QCOMPARE(Headword(), QString("gitmek"));
+  }
+
+  // Ctrl+Enter pressed before the strip caught up with the typing: the whole typed word
+  // decides, not the part of it the strip last showed.
+  void ctrlEnterRightAfterTypingTakesTheLatestText() {
+    StartTyping();
+    TypeIntoFocus("gune");
+    QVERIFY(WaitForWords());
+    QCOMPARE(Words().front()->text(), QString::fromUtf8("gün"));  // "gune" reads as gün + dative
+    TypeIntoFocus("s");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::ControlModifier);
+    QCOMPARE(Box()->text(), QString::fromUtf8("güneş"));
+    QCOMPARE(Headword(), QString::fromUtf8("güneş"));
+  }
+
+  void tooltipsFollowTheMenuLanguage() {
+    StartTyping();
+    TypeIntoFocus(QString::fromUtf8("gidiyorum"));
+    QVERIFY(WaitForWords());
+    W().english->trigger();
+    QCOMPARE(Words().front()->toolTip(), QString("form: present, ben"));
+    W().bulgarian->trigger();
+    QCOMPARE(Words().front()->toolTip(), QString::fromUtf8("форма: сегашно време, ben"));
+    W().german->trigger();
+    QCOMPARE(Words().front()->toolTip(), QString("Wortform: Präsens, ben"));
   }
 
   void exactHeadwordHasNoStrip() {
@@ -105,14 +149,6 @@ class SuggestionStripTest : public QObject {
     TypeIntoFocus(QString::fromUtf8("ız"));
     QVERIFY(Found());
     QTRY_VERIFY(Words().empty());
-  }
-
-  void wordOfTheOtherAlphabet() {
-    StartTyping();
-    TypeIntoFocus(QString::fromUtf8("книга"));
-    QVERIFY(WaitForWords());
-    QCOMPARE(Words().front()->text(), QString("kitap"));
-    QCOMPARE(Words().front()->toolTip(), QString("other language"));
   }
 
   void directionSwitchEmptiesTheStrip() {
