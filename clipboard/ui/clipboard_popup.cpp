@@ -91,13 +91,13 @@ TForm1::TForm1(std::unique_ptr<PopupTimer> timer)
   lab1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lab1->setStyleSheet("color: black; background: transparent;");
 
-  // Above the headword, small: the copied form when a suggestion was looked up for it.
+  // In the title band, small and light: the copied form when a suggestion was looked up for it.
   CopiedForm = new QLabel(this);
   CopiedForm->setObjectName("CopiedForm");
   QFont copied_font = LabelFont(10);
   copied_font.setItalic(true);
   CopiedForm->setFont(copied_font);
-  CopiedForm->setStyleSheet("color: #505050; background: transparent;");
+  CopiedForm->setStyleSheet("color: white; background: transparent;");
 
   for (QLabel* label : {Label1, lab1, CopiedForm}) {
     label->setTextFormat(Qt::PlainText);
@@ -114,8 +114,8 @@ TForm1::~TForm1() { timer_->on_tick = nullptr; }
 
 void TForm1::Resize(QSize size) {
   setFixedSize(size);
-  CopiedForm->setGeometry(kPopupHeadwordLeft, kPopupCopiedFormTop, size.width() - kPopupTextMargins,
-                         kPopupHeadwordTop - kPopupCopiedFormTop);
+  CopiedForm->setGeometry(kPopupCopiedFormLeft, kPopupCopiedFormTop,
+                         size.width() - kPopupCopiedFormLeft - kPopupCopiedFormRight, kPopupCopiedFormHeight);
   Label1->setGeometry(kPopupHeadwordLeft, kPopupHeadwordTop, size.width() - kPopupTextMargins, kPopupHeadwordHeight);
   lab1->setGeometry(kPopupTextLeft, kPopupTextTop, size.width() - kPopupTextMargins,
                     size.height() - kPopupTextTop - kPopupBottomMargin);
