@@ -6,15 +6,12 @@
 #include <QToolButton>
 
 #include "app/suggestion_reasons.h"
+#include "clipboard/clipboard_notice.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
 
 namespace {
-
-CodePage HeadwordPage(Direction d) {
-  return d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
-}
 
 // One more than fits: an exact headword is not shown as a suggestion of itself.
 constexpr std::size_t kAsked = SuggestionStrip::kShown + 1;
@@ -106,7 +103,7 @@ void SuggestionStrip::SetLanguage(MenuLanguage language) {
 }
 
 void SuggestionStrip::SayReasons() {
-  const CodePage page = HeadwordPage(shown_direction_);
+  const CodePage page = HeadwordCodePage(shown_direction_);
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const suggest::Suggestion& s = shown_[i];
     buttons_[i]->setToolTip(
@@ -129,7 +126,7 @@ void SuggestionStrip::Show(std::uint64_t number, Direction d, const suggest::Sug
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setText(ToQString(store_.Headword(d, s.index), HeadwordPage(d)));
+    b->setText(ToQString(store_.Headword(d, s.index), HeadwordCodePage(d)));
     b->setStyleSheet("QToolButton { color: #0645ad; text-decoration: underline; border: none; padding: 0 2px; }");
     const std::size_t index = s.index;
     connect(b, &QToolButton::clicked, this, [this, d, index] { emit Chosen(d, index); });

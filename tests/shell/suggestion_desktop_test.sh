@@ -77,7 +77,9 @@ setxkbmap us
 check "kitabı brings words into the strip" find_strip_word
 shot suggestion-strip-kitabi.png
 if [ -n "$sx" ]; then
-  xdotool mousemove "$sx" "$sy" click 1
+  xdotool mousemove "$sx" "$sy"
+  [ -n "$TARVELO_SHOT_DIR" ] && sleep 1.5 && shot suggestion-strip-tooltip.png  # the reason, in Turkish
+  xdotool click 1
   check "a click on the strip's first word looks up kitap" box_is kitap
   shot suggestion-strip-chosen.png
 fi
