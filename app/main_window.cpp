@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,6 +78,10 @@ TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget
 }
 
 TKarpuz::~TKarpuz() {
+  // The workers that build the suggestions and find them read the store, which goes with
+  // the window.
+  if (Suggestions) Suggestions->Stop();
+  if (suggestion_engine_.valid()) suggestion_engine_.wait();
   if (!refused_) FormDestroy();
   if (g_main_window == this) g_main_window = nullptr;
 }
@@ -439,6 +444,7 @@ bool TKarpuz::FormCreate() {
   // Whatever the clipboard holds at start-up is left alone: emptying it would destroy
   // what the user had copied. The clipboard watcher ignores the content of the moment.
   LoadWordLists();
+  AddSuggestionStrip();
   AddTrayIcon();
   ComboBox1->clearEditText();
   ApplyStartFonts();
@@ -465,6 +471,19 @@ void TKarpuz::LoadWordLists() {
   store_.LoadBulgarianHeadwords(resources_);
   FillList(ListView2, Direction::BulgarianToTurkish, 0);
   store_.OpenEntryStreams(resources_);
+}
+
+// The suggestions' indexes are built beside the start-up; the strip waits for them.
+void TKarpuz::AddSuggestionStrip() {
+  suggestion_engine_ = BuildSuggestionEngine(store_, resources_);
+  Suggestions = new SuggestionStrip(store_, suggestion_engine_, StatusBar1);
+  StatusBar1->addWidget(Suggestions, 1);
+  connect(Suggestions, &SuggestionStrip::Chosen, this, &TKarpuz::ShowSuggestion);
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    auto* first = new QShortcut(keys, this);
+    first->setObjectName("ChooseFirstSuggestion");
+    connect(first, &QShortcut::activated, Suggestions, &SuggestionStrip::ChooseFirst);
+  }
 }
 
 // The menu bar: the word lists' font at 8 points.

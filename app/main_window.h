@@ -29,6 +29,7 @@
 #include "app/anchors.h"
 #include "app/menu_languages.h"
 #include "app/single_instance.h"
+#include "app/suggestion_strip.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/search_rules.h"
 #include "platform/codepage.h"
@@ -131,6 +132,9 @@ class TKarpuz : public QWidget {
   QLabel* Image1 = nullptr;
   DocumentView* RichEdit1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  // The suggestions for a text that is not exactly a headword, in the status bar (made at
+  // start-up, after the dictionary is loaded).
+  SuggestionStrip* Suggestions = nullptr;
   // The clipboard popup (null before JoinClipboardChain) and the tray icon.
   TForm1* Form1() const { return popup_; }
   TrayIcon* Tray() const { return tray_; }
@@ -166,6 +170,9 @@ class TKarpuz : public QWidget {
  public slots:
   // ---- Search box, word lists, entry view (main_window_search.cpp) ----
   void ComboBox1Change();
+  // A suggestion was chosen: its headword goes into the search box and is searched for,
+  // as if it had been typed.
+  void ShowSuggestion(tarvelo::Direction d, std::size_t index);
   void ListView1SelectItem(int item);
   void ListView2SelectItem(int item);
   void ToolButton7Click();
@@ -271,7 +278,11 @@ class TKarpuz : public QWidget {
   QToolButton* ToolBarButtonOf(ToolBarButton button) const;
   // The two halves of a clipboard notice (main_window_clipboard.cpp).
   void LookUpCopiedWord(const struct CopiedWord& copied);
-  void AnswerCopiedWord(bool looked_up);
+  // `copied_form`, when given, is the copied text a suggestion was looked up for.
+  void AnswerCopiedWord(bool looked_up, const QString& copied_form);
+  // Looks up the best suggestion for `text` in the current direction as if it had been
+  // typed; false when there is none.
+  bool LookUpBestSuggestion(const QString& text);
   void SwitchDirection();
   void SetInfoState(InfoState s);
   void OpenInfoArea();
@@ -292,9 +303,14 @@ class TKarpuz : public QWidget {
   void ListSelectionChanged(QListWidget* list);
   std::vector<std::string_view>& MutableItems(const QListWidget* list);
   void PlacePanels(QRect panel3, QRect panel2);
+  // The suggestion strip follows the search box: empty when its text is found.
+  void UpdateSuggestions(bool found);
+  // The strip in the status bar and its Ctrl+Enter, over an engine built on a worker thread.
+  void AddSuggestionStrip();
 
   const ResourceSet& resources_;
   DictionaryStore store_;
+  SharedSuggestionEngine suggestion_engine_;  // built on a worker thread at start-up
   // The headwords each word list shows, item by item (views into the store's lists).
   std::vector<std::string_view> items_[2];
   std::array<QIcon, 21> images_;  // ImageList1, drawn when first used

@@ -60,8 +60,29 @@ void TKarpuz::ClipboardChanged() {
   std::optional<std::u16string_view> unicode;
   if (text) unicode = std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()), text->size());
   const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode);
-  if (copied) LookUpCopiedWord(*copied);
-  AnswerCopiedWord(copied.has_value());
+  QString copied_form;
+  if (copied) {
+    LookUpCopiedWord(*copied);
+    // A copied form that is not a headword ("kitabı", "gidiyorum"): its best suggestion is
+    // looked up instead, and the popup shows the form as it was copied above it.
+    if (SearchBoxColour() != kFoundColour) {
+      const QString copied_text = ToQString(copied->as_copied, SearchCodePage());
+      if (LookUpBestSuggestion(copied_text)) copied_form = copied_text;
+    }
+  }
+  AnswerCopiedWord(copied.has_value(), copied_form);
+}
+
+bool TKarpuz::LookUpBestSuggestion(const QString& text) {
+  if (!suggestion_engine_.valid() || text.isEmpty()) return false;
+  // The engine may still be in the making just after start-up: this waits for it.
+  const suggest::SuggestResult result = suggestion_engine_.get()->Suggest(Direction_, text.toStdString(), 1);
+  if (result.suggestions.empty()) return false;
+  const std::size_t index = result.suggestions.front().index;
+  if (index >= store_.Count(Direction_)) return false;
+  SetSearchText(store_.Headword(Direction_, index));
+  ComboBox1Change();
+  return SearchBoxColour() == kFoundColour;
 }
 
 // The copied word in the search box of its direction, searched from headword 0.
@@ -77,7 +98,7 @@ void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
 
 // After the look-up (or a change without text): a minimized window comes back for an
 // exactly found word, a hidden one answers with the popup.
-void TKarpuz::AnswerCopiedWord(bool looked_up) {
+void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
   const std::string search = SearchText();
   WindowAfterLookup state;
   state.looked_up = looked_up;
@@ -93,7 +114,7 @@ void TKarpuz::AnswerCopiedWord(bool looked_up) {
     raise();
     activateWindow();
   }
-  if (actions.show_popup && popup_) popup_->ShowEntry(Label2->text(), Label3->text());
+  if (actions.show_popup && popup_) popup_->ShowEntry(Label2->text(), Label3->text(), copied_form);
 }
 
 // Tray menu "Show".

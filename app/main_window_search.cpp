@@ -115,6 +115,7 @@ void TKarpuz::ComboBox1Change() {
   // An empty box: the plain colour; the list and the entry stay as they are.
   if (text.empty()) {
     SetSearchBoxColour(kWindowColour);
+    UpdateSuggestions(true);
     return;
   }
   QListWidget* list = VisibleList();
@@ -132,6 +133,22 @@ void TKarpuz::ColourSearchBox(std::string_view text, const QListWidget* list) {
   const auto selected = SelectedItem(list);
   const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
   SetSearchBoxColour(found ? kFoundColour : kWindowColour);
+  UpdateSuggestions(found);
+}
+
+void TKarpuz::UpdateSuggestions(bool found) {
+  if (!Suggestions) return;
+  // The box's own text: a word of the other alphabet is suggested for too, though the
+  // box's code page cannot hold it.
+  if (found) Suggestions->Clear();
+  else Suggestions->Request(Direction_, ComboBox1->currentText());
+}
+
+void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
+  if (d != Direction_ || index >= store_.Count(d)) return;
+  SetSearchText(store_.Headword(d, index));
+  ComboBox1Change();
+  ComboBox1->setFocus();
 }
 
 // ---- Entry display ----
@@ -186,6 +203,7 @@ void TKarpuz::SwitchDirection() {
 void TKarpuz::ApplyDirection() {
   // Emptied without a search; each list comes back with the window it had.
   ComboBox1->clearEditText();
+  if (Suggestions) Suggestions->Clear();
   SetDirection(Direction_);
   ComboBox1Enter();
 }

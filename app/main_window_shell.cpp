@@ -24,6 +24,7 @@ void Apply(TKarpuz& window, MenuLanguage language) {
   const MenuLanguageColumn column = MenuLanguageTable(language);
   window.ApplyMenuLanguage(column.button_image, column.charset, column.captions);
   window.ApplyToolBarTips(column.charset, column.tips);
+  if (window.Suggestions) window.Suggestions->SetLanguage(language);
 }
 
 // Brings the mouse moves over the tipped controls to their handlers. A move counts for a

@@ -105,7 +105,8 @@ std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string
       TrimTrailingSpaceAndPunctuation(FirstBytes(TrimLeadingSpaceAndPunctuation(*text), kCopiedWordBytes));
   CopiedWord copied;
   copied.direction = CopiedTextDirection(word);
-  copied.word = ReadCopiedText(word, HeadwordCodePage(copied.direction));
+  copied.as_copied = ReadCopiedText(word, HeadwordCodePage(copied.direction));
+  copied.word = copied.as_copied;
   LowerAsciiLetters(copied.word);
   return copied;
 }

@@ -45,6 +45,7 @@ std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t 
 
 struct CopiedWord {
   std::string word;  // at most 30 bytes; "A"–"Z" lowered, no other byte changed
+  std::string as_copied;  // the same bytes with their capitals, to show and to suggest from
   Direction direction = Direction::TurkishToBulgarian;
 };
 

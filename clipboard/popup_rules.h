@@ -12,7 +12,11 @@ inline constexpr int kPopupTickMilliseconds = 500;
 
 // Where the texts stand inside the popup: the headword at (6, 18), 16 pixels high, the
 // translation from (9, 36); both end 6 to 9 pixels before the right edge, and the
-// translation 10 pixels above the bottom edge.
+// translation 10 pixels above the bottom edge. A copied form that was not a headword stands
+// in the title band, 13 pixels high from (24, 2), between the band's dots and its picture
+// (26 pixels from the right edge).
+inline constexpr int kPopupCopiedFormLeft = 24, kPopupCopiedFormTop = 2, kPopupCopiedFormHeight = 13;
+inline constexpr int kPopupCopiedFormRight = 26;
 inline constexpr int kPopupHeadwordLeft = 6, kPopupHeadwordTop = 18, kPopupHeadwordHeight = 16;
 inline constexpr int kPopupTextLeft = 9, kPopupTextTop = 36;
 inline constexpr int kPopupTextMargins = 15;  // left and right together

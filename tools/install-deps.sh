@@ -9,6 +9,8 @@ packages=(
   libasound2-dev libespeak-ng-dev espeak-ng-data libx11-dev libxcb1-dev libxcb-xfixes0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils trayer openbox
+  # Screen pictures, and the pixels the desktop tests find words by.
+  imagemagick
   python3
   # Man pages, the launcher and AppStream checks, the Debian package.
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion

@@ -91,7 +91,15 @@ TForm1::TForm1(std::unique_ptr<PopupTimer> timer)
   lab1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lab1->setStyleSheet("color: black; background: transparent;");
 
-  for (QLabel* label : {Label1, lab1}) {
+  // In the title band, small and light: the copied form when a suggestion was looked up for it.
+  CopiedForm = new QLabel(this);
+  CopiedForm->setObjectName("CopiedForm");
+  QFont copied_font = LabelFont(10);
+  copied_font.setItalic(true);
+  CopiedForm->setFont(copied_font);
+  CopiedForm->setStyleSheet("color: white; background: transparent;");
+
+  for (QLabel* label : {Label1, lab1, CopiedForm}) {
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
   }
@@ -106,15 +114,18 @@ TForm1::~TForm1() { timer_->on_tick = nullptr; }
 
 void TForm1::Resize(QSize size) {
   setFixedSize(size);
+  CopiedForm->setGeometry(kPopupCopiedFormLeft, kPopupCopiedFormTop,
+                         size.width() - kPopupCopiedFormLeft - kPopupCopiedFormRight, kPopupCopiedFormHeight);
   Label1->setGeometry(kPopupHeadwordLeft, kPopupHeadwordTop, size.width() - kPopupTextMargins, kPopupHeadwordHeight);
   lab1->setGeometry(kPopupTextLeft, kPopupTextTop, size.width() - kPopupTextMargins,
                     size.height() - kPopupTextTop - kPopupBottomMargin);
   if (background_.size() != size) background_ = PopupBackground(size);
 }
 
-void TForm1::ShowEntry(const QString& headword, const QString& translation) {
+void TForm1::ShowEntry(const QString& headword, const QString& translation, const QString& copied_form) {
   ticks_.Shown();
   timer_->Start();
+  CopiedForm->setText(copied_form);
   Label1->setText(headword);
   lab1->setText(translation);
 
@@ -138,6 +149,7 @@ void TForm1::Timer1Timer() {
     timer_->Stop();
     Label1->clear();
     lab1->clear();
+    CopiedForm->clear();
   }
 }
 

@@ -52,8 +52,9 @@ class TForm1 : public QWidget {
   // the popup takes the size the entry needs on the screen under the pointer, stands 9
   // pixels from the right edge of that screen's available area and 5 pixels above its
   // bottom, and is shown on top without taking the focus. Showing it again while it is
-  // up restarts its life.
-  void ShowEntry(const QString& headword, const QString& translation);
+  // up restarts its life. `copied_form`, when given, is the copied text that was not a
+  // headword itself and stands above the headword suggested for it.
+  void ShowEntry(const QString& headword, const QString& translation, const QString& copied_form = QString());
 
   // One tick of Timer1; the seventh since the popup was shown (or since the pointer
   // left it) hides it, empties the labels and stops the timer.
@@ -64,6 +65,7 @@ class TForm1 : public QWidget {
 
   QLabel* Label1 = nullptr;  // headword
   QLabel* lab1 = nullptr;    // translation
+  QLabel* CopiedForm = nullptr;  // the copied form a suggestion was looked up for
 
  protected:
   void paintEvent(QPaintEvent* event) override;

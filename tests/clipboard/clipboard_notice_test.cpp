@@ -81,6 +81,13 @@ TEST(ClipboardLookup, OnlyTheFirstThirtyBytesReachTheSearchBox) {
             "abcdefghijklmnopqrstuvwxyz0123");
 }
 
+TEST(ClipboardLookup, KeepsTheCapitalsOfTheCopiedWordBesideTheSearchedOne) {
+  const auto copied = PlanClipboardLookup(std::u16string_view(u" \u00ABEVC\u0130L\u00BB."));
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->word, Tr("evcİl"));
+  EXPECT_EQ(copied->as_copied, Tr("EVCİL"));
+}
+
 TEST(ClipboardLookup, NoTextMeansNoLookup) { EXPECT_FALSE(PlanClipboardLookup(std::nullopt)); }
 
 TEST(ClipboardLookup, DecidesRestoreAndPopupFromTheWindowAfterTheSearch) {

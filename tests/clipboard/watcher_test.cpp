@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "app/main_window.h"
@@ -41,6 +42,7 @@ const MemoryResources& Dictionary() {
         "evet\tда\n"
         "kalem\tмолив\tkalem.rtf\n"
         "kapı\tврата\n"
+        "kitap\tкнига\n"
         "yol\tпът\n";
     f.bulgarian =
         "а\tya, ve\n"
@@ -122,17 +124,22 @@ class WatcherTest : public QObject {
     const auto b = [](const std::string& s) { return QByteArray::fromStdString(s); };
     QTest::newRow("Ev") << "Ev" << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("KALEM") << "KALEM" << false << b("kalem") << true << b("kalem") << b("kalem");
-    QTest::newRow("Куче keeps its capital") << QString::fromUtf8("Куче") << true << b(Bg("Куче")) << false
-                                            << b(Bg("а")) << b(Bg("а"));
+    // A copied word that is not a headword brings up its best suggestion.
+    QTest::newRow("Куче is куче") << QString::fromUtf8("Куче") << true << b(Bg("куче")) << true << b(Bg("куче"))
+                                  << b(Bg("куче"));
     QTest::newRow("куче") << QString::fromUtf8("куче") << true << b(Bg("куче")) << true << b(Bg("куче"))
                           << b(Bg("куче"));
     QTest::newRow("çok stays Turkish") << QString::fromUtf8("çok") << false << b(Tr("çok")) << true
                                        << b(Tr("çok")) << b(Tr("çok"));
     QTest::newRow("space and punctuation around") << " ev." << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("word and space") << "ev " << false << b("ev") << true << b("ev") << b("ev");
-    QTest::newRow("EVCİL keeps its İ") << QString::fromUtf8("EVCİL") << false << b(Tr("evcİl")) << false
-                                       << b("aba") << b("aba");
+    QTest::newRow("EVCİL is evcil") << QString::fromUtf8("EVCİL") << false << b("evcil") << true << b("evcil")
+                                    << b("evcil");
+    QTest::newRow("kitabı is kitap") << QString::fromUtf8("kitabı") << false << b("kitap") << true << b("kitap")
+                                     << b("kitap");
+    QTest::newRow("evlerde is ev") << "evlerde" << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("Evcil") << "Evcil" << false << b("evcil") << true << b("evcil") << b("evcil");
+    // Nothing near it: the scan's own result stays.
     QTest::newRow("forty characters") << "evabcdefghijklmnopqrstuvwxyz0123456789ab" << false
                                       << b("evabcdefghijklmnopqrstuvwxyz01") << false << b("aba") << b("aba");
   }
@@ -216,7 +223,7 @@ class WatcherTest : public QObject {
     QVERIFY(!w->Form1()->isVisible());
 
     w->showMinimized();
-    Copy("evx");  // not found: stays minimized
+    Copy("xqz");  // nothing found, nothing near it: stays minimized
     QVERIFY(w->isMinimized());
   }
 
@@ -229,6 +236,7 @@ class WatcherTest : public QObject {
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->Label1->text(), QString("kalem"));
     QCOMPARE(popup->lab1->text(), QString::fromUtf8("молив"));
+    QVERIFY(popup->CopiedForm->text().isEmpty());  // a headword needs no copied form
     QCOMPARE(popup->size(), QSize(160, 101));
     for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
     QVERIFY(!popup->isVisible());
@@ -251,6 +259,19 @@ class WatcherTest : public QObject {
     QCOMPARE(popup->Label1->text(), QString::fromUtf8("куче"));
     QCOMPARE(popup->lab1->text(), QString::fromUtf8("köpek"));
     for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
+
+    // A form that is not a headword: its headword comes up, under the form as copied.
+    for (const auto& [copied, headword, translation] :
+         {std::tuple{"kitabı", "kitap", "книга"}, std::tuple{"Evlerde", "ev", "къща, дом"}}) {
+      Copy(QString::fromUtf8(copied));
+      QVERIFY2(popup->isVisible(), copied);
+      QCOMPARE(popup->CopiedForm->text(), QString::fromUtf8(copied));
+      QCOMPARE(popup->Label1->text(), QString::fromUtf8(headword));
+      QCOMPARE(popup->lab1->text(), QString::fromUtf8(translation));
+      SaveShot(*popup, "popup-copied-form.png");
+      for (int tick = 0; tick < 7; ++tick) popup->Timer1Timer();
+      QVERIFY(popup->CopiedForm->text().isEmpty());
+    }
 
     w->Show1Click();  // "Show"
     QVERIFY(w->isVisible());
@@ -281,11 +302,12 @@ class WatcherTest : public QObject {
     data->setData("text/plain", QByteArray("\xFF\xFE" "ev\xC3", 5));
     Clipboard()->setMimeData(data);
     Settle();
-    const std::string text = w->SearchText();
-    QVERIFY(!text.empty());
-    QCOMPARE(text.find("ev"), std::size_t{2});  // the broken bytes became "?" or similar
+    // The broken bytes became "?" around the word (the notice rules' table shows how); the
+    // suggestions read past them, so the word inside is what comes up.
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("ev"));
+    QVERIFY(Found());
     QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
-    Copy("ev");
+    Copy("kalem");
     QVERIFY(Found());
   }
 

@@ -91,10 +91,12 @@ class X11ClipboardTest : public QObject {
   }
 
   void invalidUtf8FromAnotherProgram() {
+    // The broken bytes become "?" around the word; the suggestions read past them to ev.
     CopyElsewhere(QByteArray("\xFF\xFE" "ev\xC3", 5));
-    QTRY_VERIFY_WITH_TIMEOUT(Search().contains("ev") && Search() != "ev", 10000);
-    CopyElsewhere("ev");
     QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), 10000);
+    QCOMPARE(w->SearchBoxColour(), kFoundColour);
+    CopyElsewhere("kalem");
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 10000);
   }
 
   void tenMegabytesFromAnotherProgram() {

@@ -1,0 +1,142 @@
+#include "app/suggestion_strip.h"
+
+#include <QHBoxLayout>
+#include <QPromise>
+#include <QThreadPool>
+#include <QToolButton>
+
+#include "app/suggestion_reasons.h"
+#include "clipboard/clipboard_notice.h"
+#include "platform/qt/qt_text.h"
+
+namespace tarvelo {
+
+namespace {
+
+// One more than fits: an exact headword is not shown as a suggestion of itself.
+constexpr std::size_t kAsked = SuggestionStrip::kShown + 1;
+
+}  // namespace
+
+SharedSuggestionEngine BuildSuggestionEngine(const DictionaryStore& store, const ResourceSet& resources) {
+  return std::async(std::launch::async, [&store, &resources] {
+           return std::shared_ptr<const suggest::SuggestionEngine>(
+               std::make_shared<suggest::SuggestionEngine>(store, resources));
+         })
+      .share();
+}
+
+SuggestionStrip::SuggestionStrip(const DictionaryStore& store, SharedSuggestionEngine engine, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      engine_(std::move(engine)),
+      watcher_(new QFutureWatcher<suggest::SuggestResult>(this)) {
+  setObjectName("SuggestionStrip");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 0, 2, 0);
+  layout->setSpacing(6);
+  layout->addStretch(1);
+  connect(watcher_, &QFutureWatcherBase::finished, this, &SuggestionStrip::Finished);
+}
+
+SuggestionStrip::~SuggestionStrip() { Stop(); }
+
+void SuggestionStrip::Stop() {
+  stopped_ = true;
+  waiting_ = false;
+  watcher_->waitForFinished();
+}
+
+void SuggestionStrip::Request(Direction d, const QString& text) {
+  if (text.isEmpty()) {
+    Clear();
+    return;
+  }
+  latest_ = {++asked_, d, text.toStdString()};
+  waiting_ = true;
+  if (!running_) StartNext();
+}
+
+void SuggestionStrip::Clear() {
+  waiting_ = false;
+  Show(++asked_, shown_direction_, {});
+}
+
+void SuggestionStrip::StartNext() {
+  if (!waiting_ || stopped_ || !engine_.valid()) return;
+  waiting_ = false;
+  running_ = true;
+  running_job_ = latest_;
+  auto promise = std::make_shared<QPromise<suggest::SuggestResult>>();
+  watcher_->setFuture(promise->future());
+  QThreadPool::globalInstance()->start([promise, engine = engine_, job = running_job_] {
+    promise->start();
+    // Waits here, off the window's thread, while the engine is still being built.
+    promise->addResult(engine.get()->Suggest(job.direction, job.utf8, kAsked));
+    promise->finish();
+  });
+}
+
+void SuggestionStrip::Finished() {
+  running_ = false;
+  if (watcher_->future().resultCount() > 0 && running_job_.number == asked_) {
+    Show(running_job_.number, running_job_.direction, watcher_->result());
+  }
+  StartNext();
+}
+
+bool SuggestionStrip::ChooseFirst() {
+  if (shown_for_ != asked_ && engine_.valid() && !stopped_) {
+    // Chosen before the worker caught up with the typing: the latest text decides.
+    watcher_->waitForFinished();
+    waiting_ = false;
+    Show(latest_.number, latest_.direction, engine_.get()->Suggest(latest_.direction, latest_.utf8, kAsked));
+  }
+  if (shown_.empty()) return false;
+  emit Chosen(shown_direction_, shown_.front().index);
+  return true;
+}
+
+void SuggestionStrip::SetLanguage(MenuLanguage language) {
+  language_ = language;
+  SayReasons();
+}
+
+void SuggestionStrip::SayReasons() {
+  const CodePage page = HeadwordCodePage(shown_direction_);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const suggest::Suggestion& s = shown_[i];
+    buttons_[i]->setToolTip(
+        QString::fromStdString(SuggestionReason(language_, s.kind, ToUtf8(s.analysis, page))));
+  }
+}
+
+void SuggestionStrip::Show(std::uint64_t number, Direction d, const suggest::SuggestResult& result) {
+  for (QToolButton* b : buttons_) b->deleteLater();
+  buttons_.clear();
+  shown_.clear();
+  shown_for_ = number;
+  shown_direction_ = d;
+  auto* row = static_cast<QHBoxLayout*>(layout());
+  for (const suggest::Suggestion& s : result.suggestions) {
+    if (s.kind == suggest::Kind::Exact) continue;
+    if (buttons_.size() == kShown) break;
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString("Suggestion%1").arg(buttons_.size()));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setText(ToQString(store_.Headword(d, s.index), HeadwordCodePage(d)));
+    b->setStyleSheet("QToolButton { color: #0645ad; text-decoration: underline; border: none; padding: 0 2px; }");
+    const std::size_t index = s.index;
+    connect(b, &QToolButton::clicked, this, [this, d, index] { emit Chosen(d, index); });
+    row->insertWidget(static_cast<int>(buttons_.size()), b);
+    b->show();
+    buttons_.push_back(b);
+    shown_.push_back(s);
+  }
+  SayReasons();
+  emit Shown();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,93 @@
+#pragma once
+// The strip of suggestions in the main window's status bar: when the typed text is not
+// exactly a headword, the headwords it may mean appear as clickable words, each with the
+// way it was found in its tooltip (in the menu language). The suggestions are computed on
+// a worker thread, never inside the keystroke that asked for them, and only the latest text
+// asked for is shown. The engine is built on a worker thread at start-up; a request made
+// before it is ready waits there, not in the window.
+
+#include <QFutureWatcher>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/menu_languages.h"
+#include "dictionary/dictionary_store.h"
+#include "suggest/suggestion_engine.h"
+
+class QToolButton;
+
+namespace tarvelo {
+
+using SharedSuggestionEngine = std::shared_future<std::shared_ptr<const suggest::SuggestionEngine>>;
+
+// Builds the engine over `store` and the frequency lists of `resources` on a worker thread;
+// both must outlive the result.
+SharedSuggestionEngine BuildSuggestionEngine(const DictionaryStore& store, const ResourceSet& resources);
+
+class SuggestionStrip : public QWidget {
+  Q_OBJECT
+ public:
+  // At most this many words fit the strip.
+  static constexpr std::size_t kShown = 5;
+
+  // `store` must outlive the strip's work: the owner calls Stop() before the store goes.
+  SuggestionStrip(const DictionaryStore& store, SharedSuggestionEngine engine, QWidget* parent = nullptr);
+  ~SuggestionStrip() override;
+
+  // The suggestions for `text` in direction `d`, shown soon; an empty text clears the strip.
+  void Request(Direction d, const QString& text);
+  // Empties the strip and forgets a request not yet served.
+  void Clear();
+  // The language of the tooltips; those shown are said again in it.
+  void SetLanguage(MenuLanguage language);
+  // Waits for the work under way and takes no more.
+  void Stop();
+
+  // The words shown, best first.
+  const std::vector<QToolButton*>& Buttons() const { return buttons_; }
+
+ public slots:
+  // Shows the first suggestion for the latest text as if it had been chosen (computed at once
+  // when the strip is not yet up to date); false when there is none.
+  bool ChooseFirst();
+
+ signals:
+  // A suggestion was clicked (or chosen with ChooseFirst): headword `index` of `d`'s list.
+  void Chosen(tarvelo::Direction d, std::size_t index);
+  // The strip shows the suggestions of the latest request.
+  void Shown();
+
+ private:
+  struct Job {
+    std::uint64_t number = 0;
+    Direction direction = Direction::TurkishToBulgarian;
+    std::string utf8;
+  };
+  void StartNext();
+  void Finished();
+  void Show(std::uint64_t number, Direction d, const suggest::SuggestResult& result);
+  void SayReasons();
+
+  const DictionaryStore& store_;
+  SharedSuggestionEngine engine_;
+  QFutureWatcher<suggest::SuggestResult>* watcher_;
+  MenuLanguage language_ = MenuLanguage::Turkish;
+  bool stopped_ = false;
+  std::uint64_t asked_ = 0;   // number of the latest request (or clearing)
+  std::uint64_t shown_for_ = 0;  // the request the strip shows
+  Job latest_;                // the latest request
+  bool waiting_ = false;      // latest_ is still to be started
+  bool running_ = false;      // a job is on the worker
+  Job running_job_;
+  Direction shown_direction_ = Direction::TurkishToBulgarian;
+  std::vector<suggest::Suggestion> shown_;
+  std::vector<QToolButton*> buttons_;
+};
+
+}  // namespace tarvelo

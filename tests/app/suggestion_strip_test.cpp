@@ -1,0 +1,165 @@
+// The suggestion strip in the main window over the program's own dictionary: typed into the
+// focused search box as a person types, chosen with a click at the word's position or with
+// Ctrl+Enter.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/qt/qt_text.h"
+
+using namespace tarvelo;
+
+namespace {
+
+// Types text one character at a time as key presses to the widget with the keyboard focus.
+void TypeIntoFocus(const QString& text) {
+  for (const QChar ch : text) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+class SuggestionStripTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<TKarpuz> w_;
+
+  TKarpuz& W() { return *w_; }
+  QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
+  const std::vector<QToolButton*>& Words() { return W().Suggestions->Buttons(); }
+  QString Headword() { return ToQString(W().Label2->Bytes(), W().Label2->Page()); }
+  bool Found() { return W().SearchBoxColour() == kFoundColour; }
+
+  // Empties the box and gives it the keyboard focus, as a click into it would.
+  void StartTyping() {
+    Box()->clear();
+    W().ComboBox1Change();
+    W().activateWindow();
+    W().ComboBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ComboBox1));
+  }
+  bool WaitForWords() {
+    return QTest::qWaitFor([&] { return !Words().empty(); }, 5000);
+  }
+
+ private slots:
+  void init() {
+    w_ = std::make_unique<TKarpuz>(EmbeddedResources(), dir_.filePath("lock"));
+    QVERIFY(!w_->Refused());
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+  }
+  void cleanup() { w_.reset(); }
+
+  // What a learner types, and the headword the first word of the strip brings up. The
+  // menu speaks Turkish at start-up, and so do the tooltips.
+  void clickedSuggestionShowsItsHeadword_data() {
+    QTest::addColumn<bool>("bulgarian");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("reason");
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("kitabı") << false << u("kitabı") << u("kitap") << u("çekimli biçim: belirtme hâli");
+    QTest::newRow("gidiyorum") << false << u("gidiyorum") << u("gitmek") << u("çekimli biçim: şimdiki zaman, ben");
+    QTest::newRow("KİTAP") << false << u("KİTAP") << u("kitap") << u("büyük ve küçük harf");
+    QTest::newRow("gunes") << false << u("gunes") << u("güneş") << u("işaretsiz harfler");
+    QTest::newRow("книга in the Turkish list") << false << u("книга") << u("kitap") << u("öbür dil");
+    QTest::newRow("книгата") << true << u("книгата") << u("книга") << u("çekimli biçim: belirli");
+  }
+  void clickedSuggestionShowsItsHeadword() {
+    QFETCH(bool, bulgarian);
+    QFETCH(QString, typed);
+    QFETCH(QString, headword);
+    QFETCH(QString, reason);
+    if (bulgarian) QTest::mouseClick(W().ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ToolButton8->rect().center());
+    StartTyping();
+    TypeIntoFocus(typed);
+    // The keystrokes searched as always; the suggestions come afterwards, off the keystroke.
+    QCOMPARE(Box()->text(), typed);
+    QVERIFY(!Found());
+    QVERIFY(Words().empty());
+    QVERIFY(WaitForWords());
+    QToolButton* first = Words().front();
+    QCOMPARE(first->text(), headword);
+    QCOMPARE(first->toolTip(), reason);
+    QVERIFY(first->isVisible());
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    QCOMPARE(Box()->text(), headword);
+    QVERIFY(Found());
+    QCOMPARE(Headword(), headword);
+    QTRY_VERIFY(Words().empty());  // the text is a headword now
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ComboBox1));
+  }
+
+  void ctrlEnterTakesTheFirst() {
+    StartTyping();
+    TypeIntoFocus(QString::fromUtf8("gidiyorum"));
+    QVERIFY(WaitForWords());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Box()->text(), QString("gitmek"));
+    QVERIFY(Found());
+    QCOMPARE(Headword(), QString("gitmek"));
+  }
+
+  // Ctrl+Enter pressed before the strip caught up with the typing: the whole typed word
+  // decides, not the part of it the strip last showed.
+  void ctrlEnterRightAfterTypingTakesTheLatestText() {
+    StartTyping();
+    TypeIntoFocus("gune");
+    QVERIFY(WaitForWords());
+    QCOMPARE(Words().front()->text(), QString::fromUtf8("gün"));  // "gune" reads as gün + dative
+    TypeIntoFocus("s");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::ControlModifier);
+    QCOMPARE(Box()->text(), QString::fromUtf8("güneş"));
+    QCOMPARE(Headword(), QString::fromUtf8("güneş"));
+  }
+
+  void tooltipsFollowTheMenuLanguage() {
+    StartTyping();
+    TypeIntoFocus(QString::fromUtf8("gidiyorum"));
+    QVERIFY(WaitForWords());
+    W().english->trigger();
+    QCOMPARE(Words().front()->toolTip(), QString("form: present, ben"));
+    W().bulgarian->trigger();
+    QCOMPARE(Words().front()->toolTip(), QString::fromUtf8("форма: сегашно време, ben"));
+    W().german->trigger();
+    QCOMPARE(Words().front()->toolTip(), QString("Wortform: Präsens, ben"));
+  }
+
+  void exactHeadwordHasNoStrip() {
+    StartTyping();
+    TypeIntoFocus(QString::fromUtf8("kiz"));
+    QVERIFY(WaitForWords());
+    QCOMPARE(Words().front()->text(), QString::fromUtf8("kız"));
+    TypeIntoFocus(QString::fromUtf8("ı"));  // "kizı": still not a headword
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    TypeIntoFocus(QString::fromUtf8("ız"));
+    QVERIFY(Found());
+    QTRY_VERIFY(Words().empty());
+  }
+
+  void directionSwitchEmptiesTheStrip() {
+    StartTyping();
+    TypeIntoFocus(QString::fromUtf8("evler"));
+    QVERIFY(WaitForWords());
+    QTest::mouseClick(W().ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ToolButton8->rect().center());
+    QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
+    QTRY_VERIFY(Words().empty());
+  }
+};
+
+QTEST_MAIN(SuggestionStripTest)
+#include "suggestion_strip_test.moc"
