@@ -93,7 +93,10 @@ void TKarpuz::AnswerCopiedWord(bool looked_up) {
     raise();
     activateWindow();
   }
-  if (actions.show_popup && popup_) popup_->ShowEntry(Label2->text(), Label3->text());
+  if (actions.show_popup && popup_) {
+    popup_->ShowEntry(Label2->text(), Label3->text());
+    emit entryOpened();
+  }
 }
 
 // Tray menu "Show".
