@@ -99,7 +99,7 @@ TSayaar::TSayaar(QWidget* parent)
   for (const auto& s : speak) {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(s.name));
-    b->setGeometry(s.words->x() + s.words->width() + 6, s.words->y(), 26, 26);
+    b->setGeometry(s.words->x() + s.words->width() + 14, s.words->y(), 26, 26);
     b->setIcon(SpeakerIcon());
     b->setIconSize(QSize(18, 18));
     b->setToolTip(QString::fromUtf8(s.tip));
