@@ -21,6 +21,7 @@
 
 #include "app/document_view.h"
 #include "app/image_list.h"
+#include "app/learner_tools.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
 #include "conjugator/ui/conjugation_dialog.h"
@@ -103,6 +104,7 @@ void TKarpuz::BuildLayout() {
   BuildMenuBar();
   BuildToolBar();
   BuildDictionaryView();
+  learner_ = new LearnerTools(this);
   LayOut();
   ConnectHelpTips();
 }
@@ -337,7 +339,9 @@ void TKarpuz::BuildDictionaryView() {
   Label2->setObjectName("Label2");
   Label2->setFont(LabelFont(19, true));
   Label2->setTextFormat(Qt::PlainText);
-  panel3_anchors_.Add(Label2, QRect(8, 4, 401, 27), AnchorLeft | AnchorTop);
+  // The headword leaves room for its speak button and the star (app/learner_tools.h).
+  panel3_anchors_.Add(Label2, QRect(8, 4, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 27),
+                      AnchorLeft | AnchorTop);
   Label3 = new CodePageLabel(Panel3, CodePage::Windows1251);
   Label3->setObjectName("Label3");
   Label3->setFont(LabelFont(13));
@@ -345,7 +349,8 @@ void TKarpuz::BuildDictionaryView() {
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  panel3_anchors_.Add(Label3, QRect(10, 36, kPanel3Design.width() - 20, kPanel3Design.height() - 40),
+  panel3_anchors_.Add(Label3, QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin,
+                                     kPanel3Design.height() - 40),
                       AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
   Panel2 = new QWidget(Panel1);

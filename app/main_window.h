@@ -48,6 +48,7 @@ class QToolButton;
 namespace tarvelo {
 
 class DocumentView;
+class LearnerTools;
 class TForm1;
 class TrayIcon;
 
@@ -80,6 +81,15 @@ class TKarpuz : public QWidget {
   ~TKarpuz() override;
 
   bool Refused() const { return refused_; }
+
+  // The speak buttons, the star, the History menu and the word book (app/learner_tools.h).
+  LearnerTools* Learner() const { return learner_; }
+  // The language of the menus, and setting it (the whole column of the table).
+  MenuLanguage CurrentMenuLanguage() const { return menu_language_; }
+  void SetMenuLanguage(MenuLanguage language);
+  // Shows a headword's entry as a look-up of it does, in its direction (switched when it
+  // is the other one).
+  void OpenHeadword(Direction d, std::string_view headword);
 
   // The texts of the second-copy message.
   static QString SecondCopyMessage();
@@ -254,6 +264,13 @@ class TKarpuz : public QWidget {
   // The focus to the search box with its text selected (Ctrl+L, F6).
   void FocusSearchBox();
 
+ signals:
+  // Another entry is on display (Label2, Label3); and it was opened on purpose, as a
+  // word-list click or the clipboard popup does, rather than passed by while typing.
+  void entryShown();
+  void entryOpened();
+  void menuLanguageChanged();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -329,6 +346,8 @@ class TKarpuz : public QWidget {
   TForm1* popup_ = nullptr;
   TrayIcon* tray_ = nullptr;
   bool clipboard_notice_waiting_ = false;
+  MenuLanguage menu_language_ = MenuLanguage::Turkish;
+  LearnerTools* learner_ = nullptr;
 };
 
 // The one main window, for the other windows (null while there is none).

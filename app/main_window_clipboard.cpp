@@ -114,7 +114,10 @@ void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
     raise();
     activateWindow();
   }
-  if (actions.show_popup && popup_) popup_->ShowEntry(Label2->text(), Label3->text(), copied_form);
+  if (actions.show_popup && popup_) {
+    popup_->ShowEntry(Label2->text(), Label3->text(), copied_form);
+    emit entryOpened();
+  }
 }
 
 // Tray menu "Show".

@@ -163,6 +163,7 @@ void TKarpuz::ListView1SelectItem(int item) {
   Label3->SetCodePage(TranslationPage(Direction_));
   Label3->SetBytes(entry.translation);
   ShowInfoOf(entry);
+  emit entryShown();
 }
 
 // The indicator and the document of a Turkish entry. A document keeps the "closed"
@@ -184,6 +185,7 @@ void TKarpuz::ListView2SelectItem(int item) {
   if (Label2->Bytes() == caption) return;
   Label2->SetBytes(caption);
   Label3->SetBytes(store_.ReadBulgarianEntry(static_cast<std::size_t>(item) + BulgarianWindowStart));
+  emit entryShown();
 }
 
 // ---- Direction ----
@@ -264,6 +266,15 @@ bool TKarpuz::MoveInListByKey(const QKeyEvent* event) {
 void TKarpuz::FocusSearchBox() {
   ComboBox1->setFocus(Qt::ShortcutFocusReason);
   ComboBox1->lineEdit()->selectAll();
+}
+
+void TKarpuz::OpenHeadword(Direction d, std::string_view headword) {
+  if (d != Direction_) {
+    Direction_ = d;
+    ApplyDirection();
+  }
+  SetSearchText(headword);
+  ComboBox1Change();
 }
 
 // ---- Next, previous, double-click ----

@@ -15,17 +15,11 @@
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
 #include "app/help_tip_window.h"
+#include "app/help_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
 namespace {
-
-void Apply(TKarpuz& window, MenuLanguage language) {
-  const MenuLanguageColumn column = MenuLanguageTable(language);
-  window.ApplyMenuLanguage(column.button_image, column.charset, column.captions);
-  window.ApplyToolBarTips(column.charset, column.tips);
-  if (window.Suggestions) window.Suggestions->SetLanguage(language);
-}
 
 // Brings the mouse moves over the tipped controls to their handlers. A move counts for a
 // control also over the labels and pictures that lie on it, which Qt would otherwise
@@ -82,6 +76,15 @@ class HelpTipEvents final : public QObject {
 
 // ---- Menu languages ----
 
+void TKarpuz::SetMenuLanguage(MenuLanguage language) {
+  const MenuLanguageColumn column = MenuLanguageTable(language);
+  ApplyMenuLanguage(column.button_image, column.charset, column.captions);
+  ApplyToolBarTips(column.charset, column.tips);
+  if (Suggestions) Suggestions->SetLanguage(language);
+  menu_language_ = language;
+  emit menuLanguageChanged();
+}
+
 void TKarpuz::ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions) {
   SetImage(ToolButton17, image_index);
   // The character set decides the code page in which the captions' bytes are shown.
@@ -123,18 +126,18 @@ void TKarpuz::ApplyToolBarTips(int charset, const ToolBarTips& tips) {
   }
 }
 
-void TKarpuz::bulgarianExecute() { Apply(*this, MenuLanguage::Bulgarian); }
+void TKarpuz::bulgarianExecute() { SetMenuLanguage(MenuLanguage::Bulgarian); }
 
-void TKarpuz::englishExecute() { Apply(*this, MenuLanguage::English); }
+void TKarpuz::englishExecute() { SetMenuLanguage(MenuLanguage::English); }
 
-void TKarpuz::germanExecute() { Apply(*this, MenuLanguage::German); }
+void TKarpuz::germanExecute() { SetMenuLanguage(MenuLanguage::German); }
 
-void TKarpuz::turkceExecute() { Apply(*this, MenuLanguage::Turkish); }
+void TKarpuz::turkceExecute() { SetMenuLanguage(MenuLanguage::Turkish); }
 
 // ---- Help mode ----
 
-// The "Help" item does nothing.
-void TKarpuz::helpexecExecute() {}
+// The "Help" item: the help window in the menu language.
+void TKarpuz::helpexecExecute() { ShowHelpWindow(this); }
 
 void TKarpuz::whatsthisExecute() {
   whatsthis->setChecked(!HelpMode);

@@ -89,7 +89,7 @@ bool HasSoundDevice() {
   return true;
 }
 
-Speaker::Speaker() : worker_([this] { Run(); }) {}
+Speaker::Speaker(std::function<void()> no_device) : no_device_(std::move(no_device)), worker_([this] { Run(); }) {}
 
 Speaker::~Speaker() {
   {
@@ -123,7 +123,11 @@ void Speaker::Run() {
     busy_ = true;
     lock.unlock();
     std::string error;
-    if (const auto wave = SynthesizeWave(request.language, request.text, error)) DefaultSoundPlayer().Play(*wave);
+    if (!HasSoundDevice()) {
+      if (no_device_) no_device_();
+    } else if (const auto wave = SynthesizeWave(request.language, request.text, error)) {
+      DefaultSoundPlayer().Play(*wave);
+    }
     lock.lock();
     busy_ = false;
     if (!pending_) idle_.notify_all();

@@ -4,6 +4,7 @@
 // on a thread of its own, so the caller never waits for either.
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ bool HasSoundDevice();
 
 class Speaker {
  public:
-  Speaker();
+  // `no_device` runs on the speaker's own thread for each request that found no sound
+  // device to play on; such a request is not synthesised at all.
+  explicit Speaker(std::function<void()> no_device = {});
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
@@ -47,6 +50,7 @@ class Speaker {
   std::condition_variable wake_, idle_;
   std::optional<Request> pending_;
   bool busy_ = false, stopping_ = false;
+  std::function<void()> no_device_;
   std::thread worker_;
 };
 

@@ -9,12 +9,14 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QToolButton>
 
 #include "numbers/speller.h"
 #include "platform/codepage.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/svg_pixmap.h"
+#include "platform/qt/spoken_words.h"
 #include "platform/qt/window_placement.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
@@ -82,6 +84,31 @@ TSayaar::TSayaar(QWidget* parent)
   Label1->setObjectName(QStringLiteral("Label1"));
   Label2 = WordsLabel(this, QRect(35, 178, 299, 63), 11);
   Label2->setObjectName(QStringLiteral("Label2"));
+
+  // Beside each line of words, a button that speaks it; the language's name is its tip.
+  const struct {
+    QToolButton** button;
+    const char* name;
+    QLabel* words;
+    SpeechLanguage language;
+    const char* tip;
+  } speak[] = {
+      {&SpeakTurkish, "SpeakTurkish", Label1, SpeechLanguage::Turkish, "Türkçe"},
+      {&SpeakBulgarian, "SpeakBulgarian", Label2, SpeechLanguage::Bulgarian, "Български"},
+  };
+  for (const auto& s : speak) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(s.name));
+    b->setGeometry(s.words->x() + s.words->width() + 14, s.words->y(), 26, 26);
+    b->setIcon(SpeakerIcon());
+    b->setIconSize(QSize(18, 18));
+    b->setToolTip(QString::fromUtf8(s.tip));
+    b->setFocusPolicy(Qt::NoFocus);  // typing goes on in the box
+    connect(b, &QToolButton::clicked, this, [words = s.words, language = s.language] {
+      SpokenWords::Instance().Say(language, words->text());
+    });
+    *s.button = b;
+  }
 
   connect(Edit1, &QLineEdit::textChanged, this, &TSayaar::Edit1Change);
   Edit1->setFocus();

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace tarvelo {
 
@@ -32,6 +33,9 @@ class TSayaar : public QDialog {
   QLineEdit* Edit1 = nullptr;  // the digits, at most 12
   QLabel* Label1 = nullptr;    // Turkish words
   QLabel* Label2 = nullptr;    // Bulgarian words
+  // Speak the Turkish and the Bulgarian words.
+  QToolButton* SpeakTurkish = nullptr;
+  QToolButton* SpeakBulgarian = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,260 @@
+#include "app/learner_tools.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+
+#include "app/image_list.h"
+#include "app/main_window.h"
+#include "app/word_book_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/spoken_words.h"
+#include "platform/qt/svg_pixmap.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr int kButton = 24;
+constexpr int kEdge = 8;  // from the entry panel's right edge
+
+QIcon StarIcon(bool filled) {
+  const std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)") +
+                          R"(<path d="M12 2.5l2.9 6.1 6.6.8-4.9 4.6 1.3 6.6L12 17.3l-5.9 3.3 1.3-6.6-4.9-4.6 6.6-.8z")" +
+                          (filled ? R"( fill="#f5b800" stroke="#9a6b00")" : R"( fill="none" stroke="#6b6b6b")") +
+                          R"( stroke-width="1.4" stroke-linejoin="round"/></svg>)";
+  QIcon icon;
+  for (int side : {16, 20, 32}) icon.addPixmap(SvgPixmap(svg, QSize(side, side)));
+  return icon;
+}
+
+// The flags of the direction buttons.
+QIcon DirectionIcon(Direction d) { return ToolImage(EmbeddedResources(), d == Direction::TurkishToBulgarian ? 10 : 5); }
+
+QToolButton* EntryButton(QWidget* parent, const char* name, const QIcon& icon) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setAutoRaise(true);
+  b->setFixedSize(kButton, kButton);
+  b->setIconSize(QSize(18, 18));
+  b->setIcon(icon);
+  b->setFocusPolicy(Qt::NoFocus);  // the focus stays in the search box
+  return b;
+}
+
+}  // namespace
+
+LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
+  SpeakHeadword = EntryButton(window->Panel3, "SpeakHeadword", SpeakerIcon());
+  SpeakTranslation = EntryButton(window->Panel3, "SpeakTranslation", SpeakerIcon());
+  Star = EntryButton(window->Panel3, "Star", StarIcon(false));
+  Star->setCheckable(true);
+  window->Panel3->installEventFilter(this);
+  connect(SpeakHeadword, &QToolButton::clicked, this, [this] { Speak(true); });
+  connect(SpeakTranslation, &QToolButton::clicked, this, [this] { Speak(false); });
+  connect(Star, &QToolButton::clicked, this, &LearnerTools::ToggleStar);
+
+  HistoryMenu = window->ab1->addMenu(QString());
+  HistoryMenu->setObjectName("HistoryMenu");
+  connect(HistoryMenu, &QMenu::aboutToShow, this, &LearnerTools::FillHistoryMenu);
+  clear_history_ = new QAction(this);
+  clear_history_->setObjectName("ClearHistory");
+  connect(clear_history_, &QAction::triggered, this, [this] {
+    History().Clear();
+    TellOnce(History().Message(), history_told_);
+  });
+
+  QMenu* tools = window->MenuItemAt({1})->menu();
+  tools->addSeparator();
+  WordBookItem = tools->addAction(StarIcon(true), QString());
+  WordBookItem->setObjectName("WordBookItem");
+  connect(WordBookItem, &QAction::triggered, this, &LearnerTools::ShowWordBook);
+
+  auto* open_history = new QAction(window);
+  open_history->setObjectName("OpenHistoryMenu");
+  open_history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  connect(open_history, &QAction::triggered, this, &LearnerTools::OpenHistoryMenu);
+  auto* toggle_star = new QAction(window);
+  toggle_star->setObjectName("ToggleStar");
+  toggle_star->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(toggle_star, &QAction::triggered, this, &LearnerTools::ToggleStar);
+  window->addActions({open_history, toggle_star});
+
+  look_timer_.setSingleShot(true);
+  look_timer_.setInterval(kLookedAtMilliseconds);
+  connect(&look_timer_, &QTimer::timeout, this, &LearnerTools::RecordLook);
+  connect(window, &TKarpuz::entryShown, this, &LearnerTools::EntryShown);
+  connect(window, &TKarpuz::entryOpened, this, &LearnerTools::RecordLook);
+  // A click on a word list opens its entry on purpose.
+  for (QListWidget* list : {window->ListView1, window->ListView2}) {
+    connect(list, &QListWidget::itemClicked, this, &LearnerTools::RecordLook);
+  }
+  connect(window, &TKarpuz::menuLanguageChanged, this, &LearnerTools::Retitle);
+  connect(&SpokenWords::Instance(), &SpokenWords::soundMissing, this, [this] {
+    window_->StatusBar1->showMessage(ToQString(Texts().no_sound_device, Texts().page), 10000);
+  });
+  // The window shows its first entry while it is made; what the user brings up later counts.
+  QTimer::singleShot(0, this, [this] { armed_ = true; });
+  Retitle();
+}
+
+LearnerTools::~LearnerTools() = default;
+
+WordBookWindow* LearnerTools::BookWindow() const { return book_window_; }
+
+LearnerTexts LearnerTools::Texts() const { return LearnerTextsOf(window_->CurrentMenuLanguage()); }
+
+learning::History& LearnerTools::History() {
+  if (!history_) {
+    history_ = std::make_unique<learning::History>(learning::HistoryPath());
+    history_->Open();
+    TellOnce(history_->Message(), history_told_);
+  }
+  return *history_;
+}
+
+learning::WordBook& LearnerTools::WordBook() {
+  if (!book_) {
+    book_ = std::make_unique<learning::WordBook>(learning::WordBookPath());
+    book_->Open();
+    TellOnce(book_->Message(), book_told_);
+  }
+  return *book_;
+}
+
+void LearnerTools::TellOnce(const std::string& message, bool& told) {
+  if (message.empty() || told) return;
+  told = true;
+  // Not modal, and only once the window is up: the message may come while it is being made.
+  QTimer::singleShot(0, window_, [window = window_, text = QString::fromStdString(message)] {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarvelo"), text, QMessageBox::Ok, window);
+    box->setObjectName("LearnerFileMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
+}
+
+// ---- The entry on display ----
+
+void LearnerTools::EntryShown() {
+  UpdateStar();
+  PlaceButtons();
+  if (armed_) look_timer_.start();
+}
+
+void LearnerTools::RecordLook() {
+  look_timer_.stop();
+  const std::string& headword = window_->Label2->Bytes();
+  if (headword.empty()) return;
+  History().Add(window_->direction(), headword, QDateTime::currentSecsSinceEpoch());
+  TellOnce(History().Message(), history_told_);
+}
+
+void LearnerTools::UpdateStar() {
+  const std::string& headword = window_->Label2->Bytes();
+  const bool starred = !headword.empty() && WordBook().Contains(window_->direction(), headword);
+  Star->setChecked(starred);
+  Star->setIcon(StarIcon(starred));
+  const LearnerTexts t = Texts();
+  Star->setToolTip(ToQString(starred ? t.remove_star : t.add_star, t.page));
+}
+
+void LearnerTools::ToggleStar() {
+  const std::string& headword = window_->Label2->Bytes();
+  if (!headword.empty()) {
+    learning::WordBook& book = WordBook();
+    const std::size_t before = book.Entries().size();
+    book.Toggle(window_->direction(), headword, window_->Label3->Bytes());
+    if (book.Entries().size() != before) TellOnce(book.Message(), book_told_);
+    if (book_window_) book_window_->Refill();
+  }
+  UpdateStar();
+}
+
+void LearnerTools::Speak(bool headword) {
+  const Direction d = window_->direction();
+  const bool turkish = (d == Direction::TurkishToBulgarian) == headword;
+  const QString text = headword ? window_->Label2->text() : window_->Label3->text();
+  SpokenWords::Instance().Say(turkish ? SpeechLanguage::Turkish : SpeechLanguage::Bulgarian, text);
+}
+
+bool LearnerTools::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_->Panel3 && event->type() == QEvent::Resize) PlaceButtons();
+  return QObject::eventFilter(watched, event);
+}
+
+// The star in the entry's top right corner, the headword's speak button right after the
+// headword, the translation's at the right of its first line.
+void LearnerTools::PlaceButtons() {
+  const int width = window_->Panel3->width();
+  const CodePageLabel* label = window_->Label2;
+  const int room = std::max(0, width - kEdge - kHeadwordRightMargin);
+  const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
+  Star->move(width - kEdge - kButton, 4);
+  SpeakTranslation->move(width - kEdge - kButton, 34);
+  SpeakHeadword->move(kEdge + std::min(text, room) + 4, 5);
+}
+
+// ---- History menu ----
+
+void LearnerTools::FillHistoryMenu() {
+  HistoryMenu->clear();
+  const LearnerTexts t = Texts();
+  const auto& entries = History().Entries();
+  const std::size_t shown = std::min<std::size_t>(entries.size(), kHistoryMenuEntries);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const learning::HistoryEntry& e = entries[i];
+    QAction* item = HistoryMenu->addAction(DirectionIcon(e.direction),
+                                           ToQString(e.headword, learning::HeadwordCodePage(e.direction)));
+    connect(item, &QAction::triggered, this, [this, d = e.direction, headword = e.headword] {
+      window_->OpenHeadword(d, headword);
+      RecordLook();
+    });
+  }
+  if (shown == 0) HistoryMenu->addAction(ToQString(t.history_empty, t.page))->setEnabled(false);
+  HistoryMenu->addSeparator();
+  HistoryMenu->addAction(clear_history_);
+  clear_history_->setEnabled(shown > 0);
+}
+
+void LearnerTools::OpenHistoryMenu() { window_->ab1->setActiveAction(HistoryMenu->menuAction()); }
+
+// ---- Word book ----
+
+void LearnerTools::ShowWordBook() {
+  if (!book_window_) {
+    book_window_ = new WordBookWindow(window_, WordBook());
+    connect(book_window_, &WordBookWindow::changed, this, &LearnerTools::UpdateStar);
+    connect(book_window_, &WordBookWindow::opened, this, &LearnerTools::RecordLook);
+    book_window_->Retitle(Texts());
+  }
+  book_window_->Refill();
+  book_window_->show();
+  book_window_->raise();
+  book_window_->activateWindow();
+}
+
+// ---- Languages ----
+
+void LearnerTools::Retitle() {
+  const LearnerTexts t = Texts();
+  const auto q = [&t](const std::string& bytes) { return ToQString(bytes, t.page); };
+  HistoryMenu->setTitle(q(t.history_menu));
+  clear_history_->setText(q(t.clear_history));
+  WordBookItem->setText(q(t.word_book_item));
+  SpeakHeadword->setToolTip(q(t.speak_headword));
+  SpeakTranslation->setToolTip(q(t.speak_translation));
+  Star->setToolTip(q(Star->isChecked() ? t.remove_star : t.add_star));
+  if (book_window_) book_window_->Retitle(t);
+}
+
+}  // namespace tarvelo

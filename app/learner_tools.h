@@ -1,0 +1,79 @@
+#pragma once
+// What the main window offers a learner: a speak button beside the headword and one beside
+// the translation, a star that keeps the entry in the word book, the History menu of the
+// entries looked at (Ctrl+H), and the word book window (Tools menu). The lists themselves
+// are learning::History and learning::WordBook; their files are read on first use.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/learner_texts.h"
+#include "learning/learner_files.h"
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace tarvelo {
+
+class TKarpuz;
+class WordBookWindow;
+
+class LearnerTools : public QObject {
+  Q_OBJECT
+
+ public:
+  // Room the entry's labels leave at their right for the buttons, in pixels.
+  static constexpr int kHeadwordRightMargin = 64;
+  static constexpr int kTranslationRightMargin = 36;
+  // An entry on display this long counts as looked at.
+  static constexpr int kLookedAtMilliseconds = 1000;
+  // How many of the newest entries the History menu lists.
+  static constexpr int kHistoryMenuEntries = 20;
+
+  explicit LearnerTools(TKarpuz* window);
+  ~LearnerTools() override;
+
+  QToolButton* SpeakHeadword = nullptr;
+  QToolButton* SpeakTranslation = nullptr;
+  QToolButton* Star = nullptr;
+  QMenu* HistoryMenu = nullptr;
+  QAction* WordBookItem = nullptr;  // in the Tools menu
+
+  learning::History& History();
+  learning::WordBook& WordBook();
+  WordBookWindow* BookWindow() const;  // null until first shown
+  LearnerTexts Texts() const;
+
+  void ShowWordBook();
+  void ToggleStar();
+  // The star and its tooltip for the entry on display; called after the word book changed.
+  void UpdateStar();
+
+ private:
+  void EntryShown();
+  void RecordLook();
+  void FillHistoryMenu();
+  void OpenHistoryMenu();
+  void Retitle();
+  void PlaceButtons();
+  void Speak(bool headword);
+  // A message of the core about a file (set aside as damaged, or not written), shown in a
+  // box at most once for each list.
+  void TellOnce(const std::string& message, bool& told);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  TKarpuz* window_;
+  std::unique_ptr<learning::History> history_;
+  std::unique_ptr<learning::WordBook> book_;
+  bool history_told_ = false, book_told_ = false;
+  QTimer look_timer_;
+  bool armed_ = false;  // entries shown while the window is being made are not looked at
+  QAction* clear_history_ = nullptr;
+  QPointer<WordBookWindow> book_window_;
+};
+
+}  // namespace tarvelo

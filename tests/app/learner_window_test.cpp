@@ -1,0 +1,349 @@
+// The learner's controls of the main window, offscreen, used as a person uses them: typed
+// keys go to the focused widget, clicks land on widget positions. History and word book
+// live in a temporary XDG_DATA_HOME; ALSA is given a configuration without any device, so
+// the speak buttons meet "no sound device" on every machine.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "app/help_window.h"
+#include "app/learner_tools.h"
+#include "app/main_window.h"
+#include "app/word_book_window.h"
+#include "learning/learner_files.h"
+#include "tests/support/fixture_dictionary.h"
+
+using namespace tarvelo;
+
+namespace {
+
+const MemoryResources& Dictionary() {
+  static const MemoryResources resources = [] {
+    testing::FixtureSources f;
+    f.turkish =
+        "aba\tаба\n"
+        "ev\tкъща, дом\n"
+        "kitap\tкнига\\nтом\n"
+        "okul\tучилище\n";
+    f.bulgarian =
+        "а\tya, ve\n"
+        "книга\tkitap\n"
+        "къща\tev\n";
+    return testing::BuildFixture(f);
+  }();
+  return resources;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus);
+  QTest::keyClick(focus, key, modifiers);
+}
+
+void Type(const QString& text) {
+  for (const QChar ch : text) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at == QPoint(-1, -1) ? widget->rect().center() : at);
+}
+
+QString ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+class LearnerWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir data_;
+  std::unique_ptr<TKarpuz> w_;
+
+  TKarpuz& W() { return *w_; }
+  LearnerTools& L() { return *W().Learner(); }
+  QString DataFile(const char* name) { return data_.filePath(QStringLiteral("tarvelo/") + name); }
+
+  void Open() {
+    w_ = std::make_unique<TKarpuz>(Dictionary(), data_.filePath("lock"));
+    QVERIFY(!w_->Refused());
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    QTest::qWait(50);  // the window's first turn of the event loop
+  }
+
+  // Looks a word up by typing it into the focused search box and lets it stay on display.
+  void LookAt(const QString& word) {
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(word);
+    QCOMPARE(W().Label2->text(), word);
+    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+  }
+
+  // Opens a menu of the bar by a click on its title.
+  QMenu* OpenMenu(QMenu* menu) {
+    Click(W().ab1, W().ab1->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) return nullptr;
+    return menu;
+  }
+  void ChooseItem(QMenu* menu, QAction* item) {
+    QVERIFY(menu->isVisible());
+    Click(menu, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+  }
+
+  // Dictionary, Menu Language, then the language, each by a click.
+  void ChooseMenuLanguage(QAction* language) {
+    QMenu* dictionary = W().MenuItemAt({0})->menu();
+    QMenu* languages = W().MenuItemAt({0, 0})->menu();
+    QVERIFY(OpenMenu(dictionary));
+    Click(dictionary, dictionary->actionGeometry(languages->menuAction()).center());
+    QTRY_VERIFY(languages->isVisible());
+    Click(languages, languages->actionGeometry(language).center());
+    QTRY_VERIFY(!dictionary->isVisible());
+  }
+
+  QStringList HistoryMenuTexts() {
+    QStringList texts;
+    for (QAction* a : L().HistoryMenu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(data_.isValid());
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    // An ALSA configuration that defines no device at all.
+    QFile empty(data_.filePath("alsa.conf"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    qputenv("ALSA_CONFIG_PATH", empty.fileName().toUtf8());
+  }
+  void init() { Open(); }
+  void cleanup() {
+    w_.reset();
+    QFile::remove(DataFile("history.tsv"));
+    QFile::remove(DataFile("wordbook.tsv"));
+  }
+
+  void historyKeepsWhatWasLookedAtAndReopensIt() {
+    // Nothing shown at start-up counts as looked at.
+    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QVERIFY(L().History().Entries().empty());
+
+    LookAt("kitap");
+    // The Bulgarian direction, then a Turkish word again.
+    Click(W().ToolButton8);
+    QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
+    LookAt(QString::fromUtf8("къща"));
+    Click(W().ToolButton7);
+    LookAt("ev");
+    // "e" and the entries passed by while typing "kitap" were not on display long enough.
+    Press(Qt::Key_H, Qt::ControlModifier);
+    QTRY_VERIFY(L().HistoryMenu->isVisible());
+    QCOMPARE(HistoryMenuTexts(), (QStringList{"ev", QString::fromUtf8("къща"), "kitap", "-", QString::fromUtf8("Geçmişi temizle")}));
+    // The file holds the same, newest first, so a new run shows it too.
+    const QString file = ReadAll(DataFile("history.tsv"));
+    QVERIFY2(file.indexOf("ev") < file.indexOf(QString::fromUtf8("къща")) &&
+                 file.indexOf(QString::fromUtf8("къща")) < file.indexOf("kitap"),
+             qPrintable(file));
+
+    // Choosing the Bulgarian entry switches the direction and shows it; it becomes the newest.
+    ChooseItem(L().HistoryMenu, L().HistoryMenu->actions().at(1));
+    QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
+    QCOMPARE(W().Label2->text(), QString::fromUtf8("къща"));
+    QCOMPARE(W().Label3->text(), QString("ev"));
+    QCOMPARE(L().History().Entries().front().headword, FromUtf8("къща", CodePage::Windows1251));
+
+    // A click on a word list opens its entry at once, without waiting.
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(QString::fromUtf8("а"));
+    QListWidget* list = W().ListView2;
+    const QList<QListWidgetItem*> kniga = list->findItems(QString::fromUtf8("книга"), Qt::MatchExactly);
+    QCOMPARE(kniga.size(), 1);
+    Click(list->viewport(), list->visualItemRect(kniga.front()).center());
+    QCOMPARE(W().Label2->text(), QString::fromUtf8("книга"));
+    QCOMPARE(L().History().Entries().front().headword, FromUtf8("книга", CodePage::Windows1251));
+
+    // Clearing empties the menu and the file.
+    QVERIFY(OpenMenu(L().HistoryMenu));
+    QAction* clear = L().HistoryMenu->actions().back();
+    QCOMPARE(clear->objectName(), QString("ClearHistory"));
+    ChooseItem(L().HistoryMenu, clear);
+    QVERIFY(L().History().Entries().empty());
+    QVERIFY(!ReadAll(DataFile("history.tsv")).contains("kitap"));
+    QVERIFY(OpenMenu(L().HistoryMenu));
+    QCOMPARE(HistoryMenuTexts(), (QStringList{"(boş)", "-", QString::fromUtf8("Geçmişi temizle")}));
+    QVERIFY(!L().HistoryMenu->actions().front()->isEnabled());
+    Press(Qt::Key_Escape);
+  }
+
+  void starFillsTheWordBookWhichOpensRemovesAndExports() {
+    LookAt("kitap");
+    QVERIFY(!L().Star->isChecked());
+    Click(L().Star);
+    QVERIFY(L().Star->isChecked());
+    QCOMPARE(L().Star->toolTip(), QString::fromUtf8("Kelime defterinden çıkar"));
+    Click(W().ToolButton8);
+    LookAt(QString::fromUtf8("книга"));
+    QVERIFY(!L().Star->isChecked());  // the same word of the other direction is its own entry
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(L().Star->isChecked());
+    QVERIFY(ReadAll(DataFile("wordbook.tsv")).contains(QString::fromUtf8("книга")));
+
+    // The word book window from the Tools menu.
+    QMenu* tools = W().MenuItemAt({1})->menu();
+    QVERIFY(OpenMenu(tools));
+    ChooseItem(tools, L().WordBookItem);
+    WordBookWindow* book = L().BookWindow();
+    QVERIFY(book);
+    QTRY_VERIFY(book->isActiveWindow());
+    QTreeWidget* list = book->List;
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QString::fromUtf8("книга"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QString("kitap"));
+    QCOMPARE(list->topLevelItem(1)->text(1), QString::fromUtf8("книга; том"));
+    QCOMPARE(list->topLevelItem(1)->text(2), QString::fromUtf8("TR → BG"));
+
+    // Enter on "kitap" opens it in the main window, in its direction.
+    Click(list->viewport(), list->visualItemRect(list->topLevelItem(1)).center());
+    QCOMPARE(QApplication::focusWidget(), list);
+    Press(Qt::Key_Return);
+    QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
+    QCOMPARE(W().Label2->text(), QString("kitap"));
+    QVERIFY(L().Star->isChecked());
+
+    // Export: the file dialog takes a name typed into it.
+    const QString exported = data_.filePath("cards.tsv");
+    QTimer::singleShot(0, this, [&] {
+      QFileDialog* dialog = nullptr;
+      const auto dialog_up = [&dialog] {
+        return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr;
+      };
+      if (!QTest::qWaitFor(dialog_up, 5000)) return;
+      const auto focus_in_dialog = [dialog] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog;
+      };
+      if (!QTest::qWaitFor(focus_in_dialog, 3000)) {
+        dialog->reject();
+        return;
+      }
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(exported);
+      Press(Qt::Key_Return);
+    });
+    book->activateWindow();
+    Click(book->ExportButton);
+    QTRY_VERIFY(QFile::exists(exported));
+    QCOMPARE(ReadAll(exported), QString::fromUtf8("книга\tkitap\tbg-tr\n"
+                                                  "kitap\t\"книга\nтом\"\ttr-bg\n"));
+    QVERIFY(book->Note->text().endsWith(exported));
+    // The window manager hands the activation back to the word book.
+    book->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(book));
+
+    // Delete takes the entry under the cursor out; the main window's star follows.
+    Click(list->viewport(), list->visualItemRect(list->topLevelItem(1)).center());
+    Press(Qt::Key_Delete);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QVERIFY(!L().Star->isChecked());
+    QCOMPARE(ReadAll(DataFile("wordbook.tsv")).count('\n'), 2);  // the header and книга
+    Press(Qt::Key_Escape);
+    QVERIFY(!book->isVisible());
+  }
+
+  void noSoundDeviceIsToldOnce() {
+    QCOMPARE(W().StatusBar1->currentMessage(), QString());
+    Click(L().SpeakHeadword);
+    QTRY_COMPARE(W().StatusBar1->currentMessage(), QString::fromUtf8("Ses aygıtı yok: kelimeler duyulamaz."));
+    W().StatusBar1->clearMessage();
+    Click(L().SpeakTranslation);
+    Click(L().SpeakHeadword);
+    QTest::qWait(500);
+    QCOMPARE(W().StatusBar1->currentMessage(), QString());
+    QVERIFY(W().isEnabled());
+  }
+
+  void damagedWordBookIsSetAsideAndToldOnce() {
+    w_.reset();
+    QDir().mkpath(data_.filePath("tarvelo"));
+    QFile damaged(DataFile("wordbook.tsv"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a word book\n\xff\xfe\n");
+    damaged.close();
+    Open();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = W().findChild<QMessageBox*>("LearnerFileMessage")) != nullptr);
+    QVERIFY2(box->text().contains("wordbook.tsv"), qPrintable(box->text()));
+    QVERIFY(L().WordBook().Entries().empty());
+    QVERIFY(QFile::exists(DataFile("wordbook.tsv.damaged")));
+    Click(box->button(QMessageBox::Ok));
+    QTRY_VERIFY(W().findChildren<QMessageBox*>("LearnerFileMessage").isEmpty());
+    W().activateWindow();  // as the window manager does when the box goes
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    // The program goes on: starring works and writes a new file, without another message.
+    LookAt("ev");
+    Click(L().Star);
+    QVERIFY(L().Star->isChecked());
+    QTest::qWait(100);
+    QVERIFY(W().findChildren<QMessageBox*>("LearnerFileMessage").isEmpty());
+    QVERIFY(ReadAll(DataFile("wordbook.tsv")).contains("ev"));
+    QFile::remove(DataFile("wordbook.tsv.damaged"));
+  }
+
+  void menusFollowTheMenuLanguage() {
+    QCOMPARE(L().HistoryMenu->title(), QString::fromUtf8("Geçmiş"));
+    ChooseMenuLanguage(W().english);
+    QCOMPARE(L().HistoryMenu->title(), QString("History"));
+    QCOMPARE(L().WordBookItem->text(), QString("Word book..."));
+    QCOMPARE(L().SpeakHeadword->toolTip(), QString("Speak the word"));
+    ChooseMenuLanguage(W().bulgarian);
+    QCOMPARE(L().HistoryMenu->title(), QString::fromUtf8("История"));
+    QCOMPARE(L().Star->toolTip(), QString::fromUtf8("Добавяне в тетрадката"));
+  }
+
+  void helpWindowInTheMenuLanguageClosesWithEscape() {
+    ChooseMenuLanguage(W().german);
+    QMenu* help = W().MenuItemAt({2})->menu();
+    QVERIFY(OpenMenu(help));
+    ChooseItem(help, W().helpexec);
+    HelpWindow* window = W().findChild<HelpWindow*>("HelpWindow");
+    QVERIFY(window);
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(window->windowTitle(), QString("Hilfe zu Tarvelo"));
+    const QString text = window->Text->toPlainText();
+    for (const char* expected : {"Tastatur", "Ctrl+H", "Programmcode von Tarvelo: Lizenz ", "CC BY-SA 3.0",
+                                 "CC BY-SA 4.0", "Wiktionary", "WikDict", "FreeDict", "Turkish WordNet",
+                                 "FrequencyWords"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+    Press(Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+  }
+};
+
+QTEST_MAIN(LearnerWindowTest)
+#include "learner_window_test.moc"
