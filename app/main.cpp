@@ -10,6 +10,7 @@
 #include "app/splash_window.h"
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
+#include "platform/qt/first_paint.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   // The launcher's name: the Wayland application id, and what the desktop matches windows by.
   QGuiApplication::setDesktopFileName("org.tarvelo.Tarvelo");
   const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
+  tarvelo::ExitOnFirstPaintIfAsked(QStringLiteral("Karpuz"));
   // The splash makes the label font known, and stays up while the dictionary loads.
   tarvelo::Tsplash splash(tarvelo::EmbeddedResources());
   splash.ShowNow();
