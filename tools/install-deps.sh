@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils trayer openbox
   python3
+  # The fonts the windows are drawn with (Arial's and Verdana's stand-ins, platform/qt/fonts.h).
+  fonts-liberation2 fonts-dejavu-core
   # Man pages, the launcher and AppStream checks, the Debian package.
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion
 )

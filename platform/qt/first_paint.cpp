@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,12 +26,17 @@ class FirstPaintWatch final : public QObject {
     const QWidget* window = static_cast<QWidget*>(watched)->window();
     if (window == nullptr || !is_window_(*window)) return false;
     QCoreApplication::instance()->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      const std::function<void()> then = std::move(then_);
-      deleteLater();
-      then();
-    });
+    QTimer::singleShot(0, this, &FirstPaintWatch::Run);
     return false;
+  }
+
+  void Run() {
+    if (!then_) return;  // the paint and the latest time both came
+    QCoreApplication::instance()->removeEventFilter(this);
+    const std::function<void()> then = std::move(then_);
+    then_ = nullptr;
+    deleteLater();
+    then();
   }
 
  private:
@@ -44,7 +48,8 @@ class FirstPaintWatch final : public QObject {
 
 void AfterFirstPaint(QWidget& window, std::function<void()> then) {
   const QWidget* wanted = &window;
-  new FirstPaintWatch([wanted](const QWidget& w) { return &w == wanted; }, std::move(then), &window);
+  auto* watch = new FirstPaintWatch([wanted](const QWidget& w) { return &w == wanted; }, std::move(then), &window);
+  QTimer::singleShot(1000, watch, &FirstPaintWatch::Run);
 }
 
 void ExitOnFirstPaintIfAsked(const QString& window_name) {
