@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,8 +21,10 @@
 #include "app/image_list.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
+#include "clipboard/clipboard_notice.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
+#include "platform/qt/first_paint.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_placement.h"
@@ -295,8 +296,9 @@ void TKarpuz::BuildDictionaryView() {
   Panel1->setObjectName("Panel1");
 
   const QFont list_font = LabelFont(13);
-  for (QListWidget** list : {&ListView1, &ListView2}) {
-    auto* l = new QListWidget(Panel1);
+  for (auto [list, direction] : {std::pair{&ListView1, Direction::TurkishToBulgarian},
+                                 std::pair{&ListView2, Direction::BulgarianToTurkish}}) {
+    auto* l = new HeadwordList(HeadwordCodePage(direction), Panel1);
     l->setFont(list_font);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -309,7 +311,7 @@ void TKarpuz::BuildDictionaryView() {
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     l->setPalette(p);
     l->hide();
-    connect(l, &QListWidget::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
+    connect(l, &HeadwordList::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
     *list = l;
   }
   ListView1->setObjectName("ListView1");
@@ -439,18 +441,23 @@ bool TKarpuz::FormCreate() {
   // Whatever the clipboard holds at start-up is left alone: emptying it would destroy
   // what the user had copied. The clipboard watcher ignores the content of the moment.
   LoadWordLists();
-  AddTrayIcon();
   ComboBox1->clearEditText();
   ApplyStartFonts();
   SelectItem(ListView1, 0);  // shows "aba"
   turkceExecute();
   CollapseInfoArea();
-  for (QListWidget* l : {ListView1, ListView2}) {
+  for (HeadwordList* l : {ListView1, ListView2}) {
     anchors_.Place(l, QRect(l->x(), l->y(), l->width(), Panel1->height() - kStatusHeight));
   }
   CentreOnScreen();
   show();
-  JoinClipboardChain();
+  // The first frame needs neither the tray icon nor the clipboard popup: both come from the
+  // event loop once it is painted (the clipboard watch with the popup, as the content of
+  // the moment is not looked up anyway).
+  AfterFirstPaint(*this, [this] {
+    AddTrayIcon();
+    JoinClipboardChain();
+  });
   // The label font is registered from memory before any window exists, so there is
   // nothing to announce or redraw.
   return true;
