@@ -296,9 +296,9 @@ void TKarpuz::BuildDictionaryView() {
   Panel1->setObjectName("Panel1");
 
   const QFont list_font = LabelFont(13);
-  for (auto [list, direction] : {std::pair{&ListView1, Direction::TurkishToBulgarian},
-                                 std::pair{&ListView2, Direction::BulgarianToTurkish}}) {
-    auto* l = new HeadwordList(HeadwordCodePage(direction), Panel1);
+  for (auto [list, list_direction] : {std::pair{&ListView1, Direction::TurkishToBulgarian},
+                                      std::pair{&ListView2, Direction::BulgarianToTurkish}}) {
+    auto* l = new HeadwordList(HeadwordCodePage(list_direction), Panel1);
     l->setFont(list_font);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
