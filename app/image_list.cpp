@@ -4,52 +4,54 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
-#include <QSvgRenderer>
 
-#include <memory>
+#include <string>
 
 #include "platform/qt/svg_pixmap.h"
 
 namespace tarvelo {
 namespace {
 
-// An icon engine that draws an SVG document at the size and scale asked for.
-class SvgDataEngine final : public QIconEngine {
+// An icon engine for a picture resource: each size, mode and scale is drawn once, from the
+// PNG drawn at build time for that size when there is one, else from the SVG.
+class PictureEngine final : public QIconEngine {
  public:
-  explicit SvgDataEngine(QByteArray svg) : svg_(std::move(svg)), renderer_(std::make_shared<QSvgRenderer>(svg_)) {}
+  PictureEngine(const ResourceSet& resources, std::string name) : resources_(resources), name_(std::move(name)) {}
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-    if (mode == QIcon::Disabled) painter->setOpacity(0.35);
-    renderer_->render(painter, rect);
-    painter->setOpacity(1.0);
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return scaledPixmap(size, mode, state, 1.0);
   }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    // Drawn once per size, mode and scale; a button repaints its icon often.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    // A button repaints its icon often.
     const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(int(mode)).arg(scale);
     if (const auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
-    QPixmap pm(size * scale);
-    pm.fill(Qt::transparent);
-    {
-      QPainter p(&pm);
-      p.setRenderHint(QPainter::Antialiasing);
-      paint(&p, QRect(QPoint(0, 0), pm.size()), mode, state);
+    QPixmap pm = PicturePixmap(resources_, name_, size, SvgFit::Stretch, scale);
+    if (mode == QIcon::Disabled && !pm.isNull()) {
+      QPixmap faded(pm.size());
+      faded.fill(Qt::transparent);
+      {
+        QPainter p(&faded);
+        p.setOpacity(0.35);
+        p.drawPixmap(0, 0, pm);
+      }
+      faded.setDevicePixelRatio(scale);
+      pm = faded;
     }
-    pm.setDevicePixelRatio(scale);
     if (cache_.size() > 32) cache_.clear();
     cache_.insert(key, pm);
     return pm;
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-  QIconEngine* clone() const override { return new SvgDataEngine(svg_); }
-  QString key() const override { return QStringLiteral("tarvelo-svg"); }
-  bool isValid() { return renderer_->isValid(); }
+  QIconEngine* clone() const override { return new PictureEngine(resources_, name_); }
+  QString key() const override { return QStringLiteral("tarvelo-picture"); }
 
  private:
-  QByteArray svg_;
-  std::shared_ptr<QSvgRenderer> renderer_;
+  const ResourceSet& resources_;
+  std::string name_;
   QHash<QString, QPixmap> cache_;
 };
 
@@ -125,14 +127,12 @@ QIcon MenuImage(const ResourceSet& resources, int index) { return SvgIcon(resour
 
 QIcon SvgIcon(const ResourceSet& resources, std::string_view name) {
   if (name.empty()) return {};
-  const auto bytes = resources.Find("PICTURE", name);
-  if (!bytes) return {};
-  auto* engine = new SvgDataEngine(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
-  if (!engine->isValid()) {
-    delete engine;
-    return {};
-  }
-  return QIcon(engine);
+  // The SVG is parsed only for a size that was not drawn at build time; a picture that
+  // was not drawn ahead at all is tried once here, so that a broken one gives a null icon.
+  const auto svg = resources.Find("PICTURE", name);
+  if (!svg) return {};
+  if (!resources.Find("PNG", PrerenderedName(name, QSize(16, 16))) && SvgPixmap(*svg, QSize(16, 16)).isNull()) return {};
+  return QIcon(new PictureEngine(resources, std::string(name)));
 }
 
 QIcon ToolImage(const ResourceSet& resources, int index) {
@@ -141,9 +141,7 @@ QIcon ToolImage(const ResourceSet& resources, int index) {
 }
 
 QPixmap BannerPicture(const ResourceSet& resources, QSize size, qreal device_pixel_ratio) {
-  const auto bytes = resources.Find("PICTURE", "BANNER");
-  if (!bytes) return {};
-  return SvgPixmap(*bytes, size, SvgFit::HeightLeftAligned, device_pixel_ratio);
+  return PicturePixmap(resources, "BANNER", size, SvgFit::HeightLeftAligned, device_pixel_ratio);
 }
 
 QIcon ProgramIcon(const ResourceSet& resources) { return SvgIcon(resources, "APPICON"); }

@@ -1,8 +1,9 @@
 #pragma once
 // ImageList1, the tool-button images of the main window by their index, and the other
 // pictures of the main window (the banner of Panel5, the program icon). All are SVG
-// sources built into the program as resources of type "PICTURE" and drawn at whatever
-// size and pixel density they are shown at.
+// sources built into the program as resources of type "PICTURE", drawn at whatever size
+// and pixel density they are shown at; the sizes a start shows come drawn at build time
+// (platform/qt/svg_pixmap.h).
 
 #include <QIcon>
 #include <QPixmap>

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "app/splash_window.h"
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
+#include "platform/qt/first_paint.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -43,13 +45,17 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 
 // The main window and the help tip, then the event loop. A second copy of the program
 // says so and ends here.
-int RunWindows(tarvelo::Tsplash& splash) {
+int RunWindows(std::unique_ptr<tarvelo::Tsplash> splash) {
   tarvelo::TKarpuz karpuz;
+  // Closed and freed (its picture with it) as soon as the main window exists.
+  splash.reset();
   if (karpuz.Refused()) return 0;
-  // Hidden until help mode shows it.
-  tarvelo::Ttip7 tip7([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
-                      tarvelo::EmbeddedResources());
-  splash.close();
+  // The help tip, hidden until help mode shows it, is made once the main window is painted.
+  std::unique_ptr<tarvelo::Ttip7> tip7;
+  tarvelo::AfterFirstPaint(karpuz, [&tip7] {
+    tip7 = std::make_unique<tarvelo::Ttip7>([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
+                                            tarvelo::EmbeddedResources());
+  });
   return QApplication::exec();
 }
 
@@ -66,11 +72,12 @@ int main(int argc, char** argv) {
   // The launcher's name: the Wayland application id, and what the desktop matches windows by.
   QGuiApplication::setDesktopFileName("org.tarvelo.Tarvelo");
   const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
+  tarvelo::ExitOnFirstPaintIfAsked(QStringLiteral("Karpuz"));
   // The splash makes the label font known, and stays up while the dictionary loads.
-  tarvelo::Tsplash splash(tarvelo::EmbeddedResources());
-  splash.ShowNow();
+  auto splash = std::make_unique<tarvelo::Tsplash>(tarvelo::EmbeddedResources());
+  splash->ShowNow();
   try {
-    return RunWindows(splash);
+    return RunWindows(std::move(splash));
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Tarvelo", QString::fromUtf8(e.what()));
     return 1;

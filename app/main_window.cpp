@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,8 +23,10 @@
 #include "app/learner_tools.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
+#include "clipboard/clipboard_notice.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
+#include "platform/qt/first_paint.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_placement.h"
@@ -302,8 +303,9 @@ void TKarpuz::BuildDictionaryView() {
   Panel1->setObjectName("Panel1");
 
   const QFont list_font = LabelFont(13);
-  for (QListWidget** list : {&ListView1, &ListView2}) {
-    auto* l = new QListWidget(Panel1);
+  for (auto [list, list_direction] : {std::pair{&ListView1, Direction::TurkishToBulgarian},
+                                      std::pair{&ListView2, Direction::BulgarianToTurkish}}) {
+    auto* l = new HeadwordList(HeadwordCodePage(list_direction), Panel1);
     l->setFont(list_font);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -316,7 +318,7 @@ void TKarpuz::BuildDictionaryView() {
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     l->setPalette(p);
     l->hide();
-    connect(l, &QListWidget::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
+    connect(l, &HeadwordList::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
     *list = l;
   }
   ListView1->setObjectName("ListView1");
@@ -450,18 +452,23 @@ bool TKarpuz::FormCreate() {
   // what the user had copied. The clipboard watcher ignores the content of the moment.
   LoadWordLists();
   AddSuggestionStrip();
-  AddTrayIcon();
   ComboBox1->clearEditText();
   ApplyStartFonts();
   SelectItem(ListView1, 0);  // shows "aba"
   turkceExecute();
   CollapseInfoArea();
-  for (QListWidget* l : {ListView1, ListView2}) {
+  for (HeadwordList* l : {ListView1, ListView2}) {
     anchors_.Place(l, QRect(l->x(), l->y(), l->width(), Panel1->height() - kStatusHeight));
   }
   CentreOnScreen();
   show();
-  JoinClipboardChain();
+  // The first frame needs neither the tray icon nor the clipboard popup: both come from the
+  // event loop once it is painted (the clipboard watch with the popup, as the content of
+  // the moment is not looked up anyway).
+  AfterFirstPaint(*this, [this] {
+    AddTrayIcon();
+    JoinClipboardChain();
+  });
   // The label font is registered from memory before any window exists, so there is
   // nothing to announce or redraw.
   return true;

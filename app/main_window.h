@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/anchors.h"
+#include "app/headword_list.h"
 #include "app/menu_languages.h"
 #include "app/single_instance.h"
 #include "app/suggestion_strip.h"
@@ -38,7 +39,6 @@
 class QAction;
 class QComboBox;
 class QFrame;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -131,8 +131,8 @@ class TKarpuz : public QWidget {
   QMenu* PopupMenu1 = nullptr;
   QMenu* PopupMenu2 = nullptr;
   QWidget* Panel1 = nullptr;
-  QListWidget* ListView1 = nullptr;  // Turkish headwords, Windows-1254
-  QListWidget* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
+  HeadwordList* ListView1 = nullptr;  // Turkish headwords, Windows-1254
+  HeadwordList* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
   QFrame* Panel3 = nullptr;
   CodePageLabel* Label2 = nullptr;  // headword
   CodePageLabel* Label3 = nullptr;  // translation
@@ -169,9 +169,9 @@ class TKarpuz : public QWidget {
   QAction* MenuItemAt(std::initializer_list<int> path) const;
 
   // The captions of a word list's items, as bytes in the list's code page.
-  const std::vector<std::string_view>& Items(const QListWidget* list) const;
+  const std::vector<std::string_view>& Items(const HeadwordList* list) const { return list->Items(); }
   // The selected item of a word list, if any.
-  static std::optional<std::size_t> SelectedItem(const QListWidget* list);
+  static std::optional<std::size_t> SelectedItem(const HeadwordList* list);
 
   // The image index a tool button shows (its place in ImageList1), and giving it one.
   static int ImageIndex(const QToolButton* button);
@@ -304,21 +304,20 @@ class TKarpuz : public QWidget {
   void SetInfoState(InfoState s);
   void OpenInfoArea();
   void ShowInfoOf(const TurkishEntry& entry);
-  void ColourSearchBox(std::string_view text, const QListWidget* list);
+  void ColourSearchBox(std::string_view text, const HeadwordList* list);
   // The steps of FormCreate.
   void LoadWordLists();
   void ApplyStartFonts();
   void CentreOnScreen();
   void SetSearchBoxColour(std::uint32_t rgb);
   void SetSearchCodePage(CodePage page);
-  QListWidget* VisibleList() const;
+  HeadwordList* VisibleList() const;
   std::size_t& WindowStart();
-  void FillList(QListWidget* list, Direction d, std::size_t start);
-  std::string_view Caption(const QListWidget* list, int item) const;
-  void SelectItem(QListWidget* list, int item);
+  void FillList(HeadwordList* list, Direction d, std::size_t start);
+  std::string_view Caption(const HeadwordList* list, int item) const;
+  void SelectItem(HeadwordList* list, int item);
   void SearchForHeadword(std::size_t index);
-  void ListSelectionChanged(QListWidget* list);
-  std::vector<std::string_view>& MutableItems(const QListWidget* list);
+  void ListSelectionChanged(HeadwordList* list);
   void PlacePanels(QRect panel3, QRect panel2);
   // The suggestion strip follows the search box: empty when its text is found.
   void UpdateSuggestions(bool found);
@@ -328,8 +327,6 @@ class TKarpuz : public QWidget {
   const ResourceSet& resources_;
   DictionaryStore store_;
   SharedSuggestionEngine suggestion_engine_;  // built on a worker thread at start-up
-  // The headwords each word list shows, item by item (views into the store's lists).
-  std::vector<std::string_view> items_[2];
   std::array<QIcon, 21> images_;  // ImageList1, drawn when first used
   Anchors panel3_anchors_;
   Anchors panel2_anchors_;

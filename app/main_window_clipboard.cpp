@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMimeData>
 #include <QToolButton>
 

@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QToolButton>
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "app/document_view.h"
 #include "app/main_window.h"
@@ -33,8 +33,11 @@ QColor Rgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0
 
 void TKarpuz::SetInfoState(InfoState s) {
   info_state_ = s;
+  // Most keystrokes keep the colour; a new palette would restyle and repaint the panel.
+  const QColor colour = Rgb(InfoColour(s));
+  if (Panel4->palette().color(QPalette::Window) == colour) return;
   QPalette p = Panel4->palette();
-  p.setColor(QPalette::Window, Rgb(InfoColour(s)));
+  p.setColor(QPalette::Window, colour);
   Panel4->setPalette(p);
 }
 
@@ -54,7 +57,7 @@ void TKarpuz::SetSearchBoxColour(std::uint32_t rgb) {
 
 void TKarpuz::SetSearchCodePage(CodePage page) { search_page_ = page; }
 
-QListWidget* TKarpuz::VisibleList() const {
+HeadwordList* TKarpuz::VisibleList() const {
   return Direction_ == Direction::TurkishToBulgarian ? ListView1 : ListView2;
 }
 
@@ -62,46 +65,31 @@ std::size_t& TKarpuz::WindowStart() {
   return Direction_ == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
 }
 
-std::vector<std::string_view>& TKarpuz::MutableItems(const QListWidget* list) { return items_[list == ListView1 ? 0 : 1]; }
-
-const std::vector<std::string_view>& TKarpuz::Items(const QListWidget* list) const {
-  return items_[list == ListView1 ? 0 : 1];
-}
-
-std::string_view TKarpuz::Caption(const QListWidget* list, int item) const {
+std::string_view TKarpuz::Caption(const HeadwordList* list, int item) const {
   const auto& items = Items(list);
   return item >= 0 && static_cast<std::size_t>(item) < items.size() ? items[static_cast<std::size_t>(item)]
                                                                     : std::string_view();
 }
 
-std::optional<std::size_t> TKarpuz::SelectedItem(const QListWidget* list) {
+std::optional<std::size_t> TKarpuz::SelectedItem(const HeadwordList* list) {
   const QModelIndexList selected = list->selectionModel()->selectedRows();
   if (selected.isEmpty()) return std::nullopt;
   return static_cast<std::size_t>(selected.front().row());
 }
 
-void TKarpuz::FillList(QListWidget* list, Direction d, std::size_t start) {
+void TKarpuz::FillList(HeadwordList* list, Direction d, std::size_t start) {
   const auto& headwords = store_.Headwords(d);
   const std::size_t n = WindowLength(headwords.size(), start);
-  auto& items = MutableItems(list);
-  items.assign(headwords.begin() + static_cast<std::ptrdiff_t>(start),
-               headwords.begin() + static_cast<std::ptrdiff_t>(start + n));
-  QStringList captions;
-  captions.reserve(static_cast<qsizetype>(n));
-  for (std::string_view h : items) captions.append(ToQString(h, HeadwordPage(d)));
-  list->setUpdatesEnabled(false);
-  list->clear();
-  list->addItems(captions);
-  list->setUpdatesEnabled(true);
+  list->SetItems(std::span(headwords).subspan(start, n));
 }
 
-void TKarpuz::SelectItem(QListWidget* list, int item) {
+void TKarpuz::SelectItem(HeadwordList* list, int item) {
   if (item < 0 || item >= list->count()) return;
   list->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
-  list->scrollToItem(list->item(item), QAbstractItemView::EnsureVisible);
+  list->scrollTo(list->model()->index(item, 0), QAbstractItemView::EnsureVisible);
 }
 
-void TKarpuz::ListSelectionChanged(QListWidget* list) {
+void TKarpuz::ListSelectionChanged(HeadwordList* list) {
   const auto item = SelectedItem(list);
   if (!item) return;
   if (list == ListView1) ListView1SelectItem(static_cast<int>(*item));
@@ -118,7 +106,7 @@ void TKarpuz::ComboBox1Change() {
     UpdateSuggestions(true);
     return;
   }
-  QListWidget* list = VisibleList();
+  HeadwordList* list = VisibleList();
   std::size_t& start = WindowStart();
   std::optional<std::string_view> first;
   if (list->count() > 0) first = Caption(list, 0);
@@ -129,7 +117,7 @@ void TKarpuz::ComboBox1Change() {
   ColourSearchBox(text, list);
 }
 
-void TKarpuz::ColourSearchBox(std::string_view text, const QListWidget* list) {
+void TKarpuz::ColourSearchBox(std::string_view text, const HeadwordList* list) {
   const auto selected = SelectedItem(list);
   const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
   SetSearchBoxColour(found ? kFoundColour : kWindowColour);
@@ -215,7 +203,7 @@ void TKarpuz::SetDirection(Direction d) {
   const bool to_turkish = d == Direction::BulgarianToTurkish;
   ToolButton8->setChecked(to_turkish);
   ToolButton7->setChecked(!to_turkish);
-  QListWidget* shown = to_turkish ? ListView2 : ListView1;
+  HeadwordList* shown = to_turkish ? ListView2 : ListView1;
   (to_turkish ? ListView1 : ListView2)->hide();
   shown->show();
   Label2->SetCodePage(HeadwordPage(d));
@@ -254,7 +242,7 @@ bool TKarpuz::MoveInListByKey(const QKeyEvent* event) {
   const auto match = std::find_if(std::begin(kListKeys), std::end(kListKeys),
                                   [event](const auto& k) { return k.key == event->key(); });
   if (match == std::end(kListKeys)) return false;
-  QListWidget* list = VisibleList();
+  HeadwordList* list = VisibleList();
   const int row_height = std::max(1, list->sizeHintForRow(0));
   const auto in_sight = static_cast<std::size_t>(std::max(1, list->viewport()->height() / row_height));
   const auto item = ItemAfterListKey(match->list_key, SelectedItem(list), static_cast<std::size_t>(list->count()),
@@ -285,7 +273,7 @@ void TKarpuz::SearchForHeadword(std::size_t index) {
 }
 
 void TKarpuz::ToolButton11Click() {
-  QListWidget* list = VisibleList();
+  HeadwordList* list = VisibleList();
   const auto selected = SelectedItem(list);
   const ListMove move = NextMove(selected, static_cast<std::size_t>(list->count()), WindowStart());
   if (move.kind == ListMove::Search) {
@@ -297,7 +285,7 @@ void TKarpuz::ToolButton11Click() {
 }
 
 void TKarpuz::ToolButton12Click() {
-  QListWidget* list = VisibleList();
+  HeadwordList* list = VisibleList();
   const ListMove move = PreviousMove(SelectedItem(list), WindowStart());
   if (move.kind == ListMove::Search) {
     WindowStart() = move.search_index;

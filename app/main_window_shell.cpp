@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>

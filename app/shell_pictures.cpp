@@ -5,9 +5,7 @@
 namespace tarvelo {
 
 QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size) {
-  const auto bytes = resources.Find("PICTURE", name);
-  if (!bytes) return {};
-  return SvgPixmap(*bytes, size);
+  return PicturePixmap(resources, name, size);
 }
 
 std::string_view FlagPicture(MenuLanguage language) {

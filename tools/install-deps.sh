@@ -12,6 +12,8 @@ packages=(
   # Screen pictures, and the pixels the desktop tests find words by.
   imagemagick
   python3
+  # The fonts the windows are drawn with (Arial's and Verdana's stand-ins, platform/qt/fonts.h).
+  fonts-liberation2 fonts-dejavu-core
   # Man pages, the launcher and AppStream checks, the Debian package.
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion
 )

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QMenu>
@@ -67,7 +66,7 @@ class MainWindowTest : public QObject {
   QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
   QString LockPath() { return dir_.filePath("tarvelo-single-instance"); }
   std::string_view FirstItem() {
-    const QListWidget* list = W().direction() == Direction::TurkishToBulgarian ? W().ListView1 : W().ListView2;
+    const HeadwordList* list = W().direction() == Direction::TurkishToBulgarian ? W().ListView1 : W().ListView2;
     return W().Items(list).empty() ? std::string_view() : W().Items(list).front();
   }
   std::size_t IndexOf(Direction d, const std::string& word) {
@@ -103,8 +102,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!W().ListView2->isVisible());
     QCOMPARE(W().ListView1->count(), 101);
     QCOMPARE(W().ListView2->count(), 101);
-    QCOMPARE(W().ListView1->item(0)->text(), QString("aba"));
-    QCOMPARE(W().ListView2->item(0)->text(), QString::fromUtf8("а"));
+    QCOMPARE(W().ListView1->ItemText(0), QString("aba"));
+    QCOMPARE(W().ListView2->ItemText(0), QString::fromUtf8("а"));
     QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
     QCOMPARE(W().Label2->text(), QString("aba"));
     QCOMPARE(W().Label3->text(), QString::fromUtf8("1. аба, груб вълнен плат\r\n2. абаджийска дреха"));
@@ -157,7 +156,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, first);
     QFETCH(bool, found);
     Type(text);
-    QCOMPARE(W().ListView1->item(0)->text(), first);
+    QCOMPARE(W().ListView1->ItemText(0), first);
     QCOMPARE(W().Label2->text(), first);
     QCOMPARE(Found(), found);
   }
@@ -211,19 +210,19 @@ class MainWindowTest : public QObject {
     Type(QString::fromUtf8("müşteri"));
     QVERIFY(Found());
     QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
-    QCOMPARE(W().ListView1->item(1)->text(), QString::fromUtf8("müşteri"));
+    QCOMPARE(W().ListView1->ItemText(1), QString::fromUtf8("müşteri"));
     W().ListView1->setCurrentRow(1);
     QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
     // The entry after them is shown as usual.
     W().ListView1->setCurrentRow(2);
-    QCOMPARE(W().Label2->text(), W().ListView1->item(2)->text());
+    QCOMPARE(W().Label2->text(), W().ListView1->ItemText(2));
   }
 
   void windowsAtTheEndOfEachList() {
     Type(QString::fromUtf8("yürürlük"));
     QCOMPARE(W().TurkishWindowStart, testing::kYururlukIndex);
     QCOMPARE(W().ListView1->count(), 100);
-    QCOMPARE(W().ListView1->item(99)->text(), QString::fromUtf8("zürriyet"));
+    QCOMPARE(W().ListView1->ItemText(99), QString::fromUtf8("zürriyet"));
     // "Next" on the last item: the window starts at that headword.
     W().ListView1->setCurrentRow(99);
     W().ToolButton11->click();
@@ -236,7 +235,7 @@ class MainWindowTest : public QObject {
     Type(QString::fromUtf8("шеф"));
     QCOMPARE(W().BulgarianWindowStart, testing::kShefIndex);
     QCOMPARE(W().ListView2->count(), 100);
-    QCOMPARE(W().ListView2->item(99)->text(), QString::fromUtf8("яхта"));
+    QCOMPARE(W().ListView2->ItemText(99), QString::fromUtf8("яхта"));
     QCOMPARE(W().Label3->text(), QString::fromUtf8("şef"));
   }
 
@@ -274,9 +273,9 @@ class MainWindowTest : public QObject {
 
   void doubleClickSearchesTheSelectedHeadword() {
     W().ListView1->setCurrentRow(14);
-    const QString caption = W().ListView1->item(14)->text();
+    const QString caption = W().ListView1->ItemText(14);
     QTest::mouseDClick(W().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       W().ListView1->visualItemRect(W().ListView1->item(14)).center());
+                       W().ListView1->ItemRect(14).center());
     QCOMPARE(Box()->text(), caption);
     QCOMPARE(W().TurkishWindowStart, std::size_t{14});
     QVERIFY(Found());
@@ -320,15 +319,15 @@ class MainWindowTest : public QObject {
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     QCOMPARE(selected(), std::size_t{2});
-    QCOMPARE(W().Label2->text(), W().ListView1->item(2)->text());  // its entry is shown
+    QCOMPARE(W().Label2->text(), W().ListView1->ItemText(2));  // its entry is shown
     Press(Qt::Key_Up);
     QCOMPARE(selected(), std::size_t{1});
     Press(Qt::Key_PageDown);
     const std::size_t page_end = selected();
     QVERIFY(page_end > 2);
-    QCOMPARE(W().Label2->text(), W().ListView1->item(static_cast<int>(page_end))->text());
+    QCOMPARE(W().Label2->text(), W().ListView1->ItemText(static_cast<int>(page_end)));
     // The item a page further is in sight.
-    const QRect row = W().ListView1->visualItemRect(W().ListView1->item(static_cast<int>(page_end)));
+    const QRect row = W().ListView1->ItemRect(static_cast<int>(page_end));
     QVERIFY(W().ListView1->viewport()->rect().contains(row));
     Press(Qt::Key_PageUp);
     QCOMPARE(selected(), std::size_t{1});
@@ -343,14 +342,14 @@ class MainWindowTest : public QObject {
     W().ToolButton8->click();
     Press(Qt::Key_Down);
     QCOMPARE(TKarpuz::SelectedItem(W().ListView2), std::optional<std::size_t>(1));
-    QCOMPARE(W().Label2->text(), W().ListView2->item(1)->text());
+    QCOMPARE(W().Label2->text(), W().ListView2->ItemText(1));
   }
 
   void shortcutsFocusTheBoxQuitAndEnterHelpMode() {
     Type("kalem");
     // From the word list, Ctrl+L and F6 bring the focus back with the text selected.
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)}) {
-      const QRect row = W().ListView1->visualItemRect(W().ListView1->item(3));
+      const QRect row = W().ListView1->ItemRect(3);
       QTest::mouseClick(W().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
       QCOMPARE(QApplication::focusWidget(), W().ListView1);
       QTest::keySequence(QApplication::focusWidget(), keys);

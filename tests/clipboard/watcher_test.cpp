@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
-#include <QListWidget>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolButton>

@@ -1,6 +1,9 @@
 #include "platform/codepage.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
 
 namespace tarvelo {
 namespace {
@@ -65,6 +68,43 @@ TEST(CodePage, EveryDefinedByteRoundTrips) {
       EXPECT_EQ(back, b);
     }
   }
+}
+
+// What glibc's iconv reads for one byte of a code page (U+FFFD where it reads nothing). The
+// flush hands out a letter that a converter holds back in case an accent follows
+// (Windows-1255).
+char32_t IconvByte(CodePage page, unsigned char byte) {
+  const std::string name = "CP" + std::to_string(static_cast<int>(page));
+  iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return 0;  // no converter: fails every byte
+  char in = static_cast<char>(byte);
+  unsigned char out[4] = {};
+  char* inp = &in;
+  char* outp = reinterpret_cast<char*>(out);
+  size_t inleft = 1, outleft = sizeof out;
+  char32_t cp = U'\uFFFD';
+  if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<size_t>(-1) &&
+      iconv(cd, nullptr, nullptr, &outp, &outleft) != static_cast<size_t>(-1) && outleft == 0) {
+    cp = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24);
+  }
+  iconv_close(cd);
+  return cp;
+}
+
+// The program carries its code pages as constant tables; they must say what iconv says.
+TEST(CodePage, TheConstantTablesAgreeWithIconvOnEveryByte) {
+  for (CodePage page : {CodePage::Windows1250, CodePage::Windows1251, CodePage::Windows1252, CodePage::Windows1253,
+                        CodePage::Windows1254, CodePage::Windows1255, CodePage::Windows1256}) {
+    for (int b = 0; b < 256; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      EXPECT_EQ(ByteToUnicode(byte, page), IconvByte(page, byte)) << static_cast<int>(page) << " byte " << b;
+    }
+  }
+}
+
+TEST(CodePage, TheReplacementCharacterHasNoByte) {
+  unsigned char byte = 0;
+  EXPECT_FALSE(UnicodeToByte(U'\uFFFD', CodePage::Windows1251, byte));
 }
 
 }  // namespace
