@@ -95,8 +95,8 @@ LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
   connect(window, &TKarpuz::entryShown, this, &LearnerTools::EntryShown);
   connect(window, &TKarpuz::entryOpened, this, &LearnerTools::RecordLook);
   // A click on a word list opens its entry on purpose.
-  for (QListWidget* list : {window->ListView1, window->ListView2}) {
-    connect(list, &QListWidget::itemClicked, this, &LearnerTools::RecordLook);
+  for (HeadwordListView* list : {window->ListView1, window->ListView2}) {
+    connect(list, &QAbstractItemView::clicked, this, &LearnerTools::RecordLook);
   }
   connect(window, &TKarpuz::menuLanguageChanged, this, &LearnerTools::Retitle);
   connect(&SpokenWords::Instance(), &SpokenWords::soundMissing, this, [this] {

@@ -305,7 +305,7 @@ void TKarpuz::BuildDictionaryView() {
   const QFont list_font = LabelFont(13);
   for (auto [list, list_direction] : {std::pair{&ListView1, Direction::TurkishToBulgarian},
                                       std::pair{&ListView2, Direction::BulgarianToTurkish}}) {
-    auto* l = new HeadwordList(HeadwordCodePage(list_direction), Panel1);
+    auto* l = new HeadwordListView(HeadwordCodePage(list_direction), Panel1);
     l->setFont(list_font);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -318,7 +318,7 @@ void TKarpuz::BuildDictionaryView() {
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     l->setPalette(p);
     l->hide();
-    connect(l, &HeadwordList::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
+    connect(l, &HeadwordListView::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
     *list = l;
   }
   ListView1->setObjectName("ListView1");
@@ -457,7 +457,7 @@ bool TKarpuz::FormCreate() {
   SelectItem(ListView1, 0);  // shows "aba"
   turkceExecute();
   CollapseInfoArea();
-  for (HeadwordList* l : {ListView1, ListView2}) {
+  for (HeadwordListView* l : {ListView1, ListView2}) {
     anchors_.Place(l, QRect(l->x(), l->y(), l->width(), Panel1->height() - kStatusHeight));
   }
   CentreOnScreen();

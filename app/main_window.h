@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "app/anchors.h"
-#include "app/headword_list.h"
+#include "app/headword_list_view.h"
 #include "app/menu_languages.h"
 #include "app/single_instance.h"
 #include "app/suggestion_strip.h"
@@ -131,8 +131,8 @@ class TKarpuz : public QWidget {
   QMenu* PopupMenu1 = nullptr;
   QMenu* PopupMenu2 = nullptr;
   QWidget* Panel1 = nullptr;
-  HeadwordList* ListView1 = nullptr;  // Turkish headwords, Windows-1254
-  HeadwordList* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
+  HeadwordListView* ListView1 = nullptr;  // Turkish headwords, Windows-1254
+  HeadwordListView* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
   QFrame* Panel3 = nullptr;
   CodePageLabel* Label2 = nullptr;  // headword
   CodePageLabel* Label3 = nullptr;  // translation
@@ -169,9 +169,9 @@ class TKarpuz : public QWidget {
   QAction* MenuItemAt(std::initializer_list<int> path) const;
 
   // The captions of a word list's items, as bytes in the list's code page.
-  const std::vector<std::string_view>& Items(const HeadwordList* list) const { return list->Items(); }
+  const std::vector<std::string_view>& Items(const HeadwordListView* list) const { return list->Items(); }
   // The selected item of a word list, if any.
-  static std::optional<std::size_t> SelectedItem(const HeadwordList* list);
+  static std::optional<std::size_t> SelectedItem(const HeadwordListView* list);
 
   // The image index a tool button shows (its place in ImageList1), and giving it one.
   static int ImageIndex(const QToolButton* button);
@@ -304,20 +304,20 @@ class TKarpuz : public QWidget {
   void SetInfoState(InfoState s);
   void OpenInfoArea();
   void ShowInfoOf(const TurkishEntry& entry);
-  void ColourSearchBox(std::string_view text, const HeadwordList* list);
+  void ColourSearchBox(std::string_view text, const HeadwordListView* list);
   // The steps of FormCreate.
   void LoadWordLists();
   void ApplyStartFonts();
   void CentreOnScreen();
   void SetSearchBoxColour(std::uint32_t rgb);
   void SetSearchCodePage(CodePage page);
-  HeadwordList* VisibleList() const;
+  HeadwordListView* VisibleList() const;
   std::size_t& WindowStart();
-  void FillList(HeadwordList* list, Direction d, std::size_t start);
-  std::string_view Caption(const HeadwordList* list, int item) const;
-  void SelectItem(HeadwordList* list, int item);
+  void FillList(HeadwordListView* list, Direction d, std::size_t start);
+  std::string_view Caption(const HeadwordListView* list, int item) const;
+  void SelectItem(HeadwordListView* list, int item);
   void SearchForHeadword(std::size_t index);
-  void ListSelectionChanged(HeadwordList* list);
+  void ListSelectionChanged(HeadwordListView* list);
   void PlacePanels(QRect panel3, QRect panel2);
   // The suggestion strip follows the search box: empty when its text is found.
   void UpdateSuggestions(bool found);

@@ -57,7 +57,7 @@ void TKarpuz::SetSearchBoxColour(std::uint32_t rgb) {
 
 void TKarpuz::SetSearchCodePage(CodePage page) { search_page_ = page; }
 
-HeadwordList* TKarpuz::VisibleList() const {
+HeadwordListView* TKarpuz::VisibleList() const {
   return Direction_ == Direction::TurkishToBulgarian ? ListView1 : ListView2;
 }
 
@@ -65,31 +65,33 @@ std::size_t& TKarpuz::WindowStart() {
   return Direction_ == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
 }
 
-std::string_view TKarpuz::Caption(const HeadwordList* list, int item) const {
+std::string_view TKarpuz::Caption(const HeadwordListView* list, int item) const {
   const auto& items = Items(list);
   return item >= 0 && static_cast<std::size_t>(item) < items.size() ? items[static_cast<std::size_t>(item)]
                                                                     : std::string_view();
 }
 
-std::optional<std::size_t> TKarpuz::SelectedItem(const HeadwordList* list) {
+std::optional<std::size_t> TKarpuz::SelectedItem(const HeadwordListView* list) {
   const QModelIndexList selected = list->selectionModel()->selectedRows();
   if (selected.isEmpty()) return std::nullopt;
   return static_cast<std::size_t>(selected.front().row());
 }
 
-void TKarpuz::FillList(HeadwordList* list, Direction d, std::size_t start) {
+void TKarpuz::FillList(HeadwordListView* list, Direction d, std::size_t start) {
   const auto& headwords = store_.Headwords(d);
   const std::size_t n = WindowLength(headwords.size(), start);
-  list->SetItems(std::span(headwords).subspan(start, n));
+  const auto first = headwords.begin() + static_cast<std::ptrdiff_t>(start);
+  const std::vector<std::string_view> shown(first, first + static_cast<std::ptrdiff_t>(n));
+  list->SetItems(shown);
 }
 
-void TKarpuz::SelectItem(HeadwordList* list, int item) {
+void TKarpuz::SelectItem(HeadwordListView* list, int item) {
   if (item < 0 || item >= list->count()) return;
   list->setCurrentRow(item, QItemSelectionModel::ClearAndSelect);
   list->scrollTo(list->model()->index(item, 0), QAbstractItemView::EnsureVisible);
 }
 
-void TKarpuz::ListSelectionChanged(HeadwordList* list) {
+void TKarpuz::ListSelectionChanged(HeadwordListView* list) {
   const auto item = SelectedItem(list);
   if (!item) return;
   if (list == ListView1) ListView1SelectItem(static_cast<int>(*item));
@@ -106,7 +108,7 @@ void TKarpuz::ComboBox1Change() {
     UpdateSuggestions(true);
     return;
   }
-  HeadwordList* list = VisibleList();
+  HeadwordListView* list = VisibleList();
   std::size_t& start = WindowStart();
   std::optional<std::string_view> first;
   if (list->count() > 0) first = Caption(list, 0);
@@ -117,7 +119,7 @@ void TKarpuz::ComboBox1Change() {
   ColourSearchBox(text, list);
 }
 
-void TKarpuz::ColourSearchBox(std::string_view text, const HeadwordList* list) {
+void TKarpuz::ColourSearchBox(std::string_view text, const HeadwordListView* list) {
   const auto selected = SelectedItem(list);
   const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
   SetSearchBoxColour(found ? kFoundColour : kWindowColour);
@@ -203,7 +205,7 @@ void TKarpuz::SetDirection(Direction d) {
   const bool to_turkish = d == Direction::BulgarianToTurkish;
   ToolButton8->setChecked(to_turkish);
   ToolButton7->setChecked(!to_turkish);
-  HeadwordList* shown = to_turkish ? ListView2 : ListView1;
+  HeadwordListView* shown = to_turkish ? ListView2 : ListView1;
   (to_turkish ? ListView1 : ListView2)->hide();
   shown->show();
   Label2->SetCodePage(HeadwordPage(d));
@@ -242,7 +244,7 @@ bool TKarpuz::MoveInListByKey(const QKeyEvent* event) {
   const auto match = std::find_if(std::begin(kListKeys), std::end(kListKeys),
                                   [event](const auto& k) { return k.key == event->key(); });
   if (match == std::end(kListKeys)) return false;
-  HeadwordList* list = VisibleList();
+  HeadwordListView* list = VisibleList();
   const int row_height = std::max(1, list->sizeHintForRow(0));
   const auto in_sight = static_cast<std::size_t>(std::max(1, list->viewport()->height() / row_height));
   const auto item = ItemAfterListKey(match->list_key, SelectedItem(list), static_cast<std::size_t>(list->count()),
@@ -273,7 +275,7 @@ void TKarpuz::SearchForHeadword(std::size_t index) {
 }
 
 void TKarpuz::ToolButton11Click() {
-  HeadwordList* list = VisibleList();
+  HeadwordListView* list = VisibleList();
   const auto selected = SelectedItem(list);
   const ListMove move = NextMove(selected, static_cast<std::size_t>(list->count()), WindowStart());
   if (move.kind == ListMove::Search) {
@@ -285,7 +287,7 @@ void TKarpuz::ToolButton11Click() {
 }
 
 void TKarpuz::ToolButton12Click() {
-  HeadwordList* list = VisibleList();
+  HeadwordListView* list = VisibleList();
   const ListMove move = PreviousMove(SelectedItem(list), WindowStart());
   if (move.kind == ListMove::Search) {
     WindowStart() = move.search_index;

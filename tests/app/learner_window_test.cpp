@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -181,10 +180,13 @@ class LearnerWindowTest : public QObject {
     // A click on a word list opens its entry at once, without waiting.
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(QString::fromUtf8("а"));
-    QListWidget* list = W().ListView2;
-    const QList<QListWidgetItem*> kniga = list->findItems(QString::fromUtf8("книга"), Qt::MatchExactly);
-    QCOMPARE(kniga.size(), 1);
-    Click(list->viewport(), list->visualItemRect(kniga.front()).center());
+    HeadwordListView* list = W().ListView2;
+    int kniga = -1;
+    for (int row = 0; row < list->count(); ++row) {
+      if (list->ItemText(row) == QString::fromUtf8("книга")) kniga = row;
+    }
+    QVERIFY(kniga >= 0);
+    Click(list->viewport(), list->ItemRect(kniga).center());
     QCOMPARE(W().Label2->text(), QString::fromUtf8("книга"));
     QCOMPARE(L().History().Entries().front().headword, FromUtf8("книга", CodePage::Windows1251));
 

@@ -66,7 +66,7 @@ class MainWindowTest : public QObject {
   QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
   QString LockPath() { return dir_.filePath("tarvelo-single-instance"); }
   std::string_view FirstItem() {
-    const HeadwordList* list = W().direction() == Direction::TurkishToBulgarian ? W().ListView1 : W().ListView2;
+    const HeadwordListView* list = W().direction() == Direction::TurkishToBulgarian ? W().ListView1 : W().ListView2;
     return W().Items(list).empty() ? std::string_view() : W().Items(list).front();
   }
   std::size_t IndexOf(Direction d, const std::string& word) {

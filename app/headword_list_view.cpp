@@ -1,4 +1,4 @@
-#include "app/headword_list.h"
+#include "app/headword_list_view.h"
 
 #include "platform/qt/qt_text.h"
 
@@ -19,19 +19,19 @@ QVariant HeadwordListModel::data(const QModelIndex& index, int role) const {
   return ToQString(items_[static_cast<std::size_t>(index.row())], page_);
 }
 
-HeadwordList::HeadwordList(CodePage page, QWidget* parent)
+HeadwordListView::HeadwordListView(CodePage page, QWidget* parent)
     : QListView(parent), model_(new HeadwordListModel(page, this)) {
   setModel(model_);
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &HeadwordList::itemSelectionChanged);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &HeadwordListView::itemSelectionChanged);
 }
 
-void HeadwordList::SetItems(std::span<const std::string_view> items) { model_->SetItems(items); }
+void HeadwordListView::SetItems(std::span<const std::string_view> items) { model_->SetItems(items); }
 
-QString HeadwordList::ItemText(int row) const { return model_->index(row).data().toString(); }
+QString HeadwordListView::ItemText(int row) const { return model_->index(row).data().toString(); }
 
-QRect HeadwordList::ItemRect(int row) const { return visualRect(model_->index(row)); }
+QRect HeadwordListView::ItemRect(int row) const { return visualRect(model_->index(row)); }
 
-void HeadwordList::setCurrentRow(int row, QItemSelectionModel::SelectionFlags flags) {
+void HeadwordListView::setCurrentRow(int row, QItemSelectionModel::SelectionFlags flags) {
   selectionModel()->setCurrentIndex(model_->index(row), flags);
 }
 

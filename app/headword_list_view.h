@@ -1,5 +1,5 @@
 #pragma once
-// HeadwordList: a word list of the main window. It shows a window of the store's headwords
+// HeadwordListView: a word list of the main window. It shows a window of the store's headwords
 // (views into the store's lists, 8-bit text in the list's code page) through a list model,
 // so that a keystroke that moves the window hands over 101 views instead of building 101
 // items; only the rows in sight are converted to Unicode, when they are painted.
@@ -30,11 +30,11 @@ class HeadwordListModel final : public QAbstractListModel {
   CodePage page_;
 };
 
-class HeadwordList final : public QListView {
+class HeadwordListView final : public QListView {
   Q_OBJECT
 
  public:
-  HeadwordList(CodePage page, QWidget* parent);
+  HeadwordListView(CodePage page, QWidget* parent);
 
   // The captions shown, as views into the store; replacing them clears the selection.
   void SetItems(std::span<const std::string_view> items);
