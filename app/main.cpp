@@ -9,6 +9,7 @@
 #include "app/splash_window.h"
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
+#include "app/quit_on_signal.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
   try {
     // 4. A second copy says so and ends here.
     tarvelo::TKarpuz karpuz;
-    if (karpuz.Refused()) return 0;
+    if (karpuz.Refused()) return karpuz.LockFailed() ? 1 : 0;
+    // SIGTERM and SIGINT end the loop, so the window gives its lock back on the way out.
+    tarvelo::QuitOnTerminationSignals();
     // 5. The help tip, hidden until help mode shows it. The clipboard popup goes here.
     tarvelo::Ttip7 tip7([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
                         tarvelo::EmbeddedResources());

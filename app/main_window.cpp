@@ -76,7 +76,7 @@ TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget
       resources_(resources),
       panel3_anchors_(kPanel3Design),
       panel2_anchors_(kPanel2Design),
-      lock_path_(lock_path.isEmpty() ? SingleInstanceLock::DefaultPath() : lock_path),
+      lock_path_(lock_path.isEmpty() ? SingleInstanceLock::DefaultPath(&lock_error_) : lock_path),
       anchors_(kPanel1Design) {
   BuildLayout();
   if (FormCreate()) g_main_window = this;
@@ -90,6 +90,11 @@ TKarpuz::~TKarpuz() {
 QString TKarpuz::SecondCopyMessage() {
   // Two lines: Bulgarian, then English.
   return Text("Програмата е вече стартирана!") + QLatin1Char('\n') + Text("The program is already started!");
+}
+
+QString TKarpuz::LockFailedMessage(const QString& reason) {
+  return Text("Програмата не може да стартира:") + QLatin1Char('\n') + Text("The program cannot start:") +
+         QLatin1Char('\n') + reason;
 }
 
 void TKarpuz::BuildLayout() {
@@ -430,11 +435,16 @@ bool TKarpuz::FormCreate() {
   InternalBulgarianKeys = false;
 
   // One copy at a time. A second copy says so and ends; it touches nothing.
-  if (!instance_lock_.TryAcquire(lock_path_)) {
+  // A lock that cannot be taken for another reason says why, naming the path.
+  using Outcome = SingleInstanceLock::Outcome;
+  const Outcome outcome = lock_path_.isEmpty() ? Outcome::Failed : instance_lock_.TryAcquire(lock_path_);
+  if (outcome != Outcome::Taken) {
     refused_ = true;
-    SingleInstanceLock::AskHolderToShow(property("lockPath").toString());
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), SecondCopyMessage(),
-                    QMessageBox::Ok);
+    lock_failed_ = outcome == Outcome::Failed;
+    if (!lock_failed_) SingleInstanceLock::AskHolderToShow(lock_path_);
+    const QString message = lock_failed_ ? LockFailedMessage(lock_path_.isEmpty() ? lock_error_ : instance_lock_.Error())
+                                         : SecondCopyMessage();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
     box.setObjectName("SecondCopyMessage");
     box.exec();
     return false;

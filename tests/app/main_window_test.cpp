@@ -540,6 +540,7 @@ class MainWindowTest : public QObject {
     });
     TKarpuz second(testing::FullSizeResources(), LockPath());
     QVERIFY(second.Refused());
+    QVERIFY(!second.LockFailed());
     QVERIFY(!second.isVisible());
     QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!"));
     QCOMPARE(second.ListView1->count(), 0);  // it loaded nothing
@@ -548,6 +549,25 @@ class MainWindowTest : public QObject {
     QLockFile probe(LockPath());
     QVERIFY(!probe.tryLock(0));
     QCOMPARE(W().Label2->text(), QString("aba"));
+  }
+
+  // A lock that cannot be made is reported as that, with its path, and the start stops.
+  void aLockThatCannotBeTakenIsReportedWithItsPath() {
+    const QString path = dir_.filePath("missing/tarvelo-single-instance");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    TKarpuz failed(testing::FullSizeResources(), path);
+    QVERIFY(failed.Refused());
+    QVERIFY(failed.LockFailed());
+    QVERIFY(!failed.isVisible());
+    QCOMPARE(shown, QString::fromUtf8("Програмата не може да стартира:\nThe program cannot start:\n"
+                                      "cannot create the lock file ") + path + ": its folder does not exist");
+    QCOMPARE(Karpuz(), w_.get());
   }
 
   void startUpLeavesTheClipboardAlone() {
