@@ -4,10 +4,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 
 #include "app/shell_pictures.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/window_placement.h"
 
 namespace tarvelo {
 namespace {
@@ -15,9 +16,7 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, QRect place, const char* text, int pixels) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
-  QFont font("Verdana");
-  font.setPixelSize(pixels);
-  label->setFont(font);
+  label->setFont(PixelFont("Verdana", pixels));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
@@ -58,9 +57,7 @@ Tubout::Tubout(const ResourceSet& resources, QWidget* parent)
 }
 
 void Tubout::ShowCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(*this);
   show();
   activateWindow();
   setFocus();

@@ -33,10 +33,7 @@ QFrame* MakePanel(QWidget* parent, QRect place, const QColor& colour) {
 QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, bool bold) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
-  QFont font(kLabelFontFamily);
-  font.setPixelSize(11);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(LabelFont(11, bold));
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "platform/qt/svg_pixmap.h"
+
 namespace tarvelo {
 namespace {
 
@@ -141,20 +143,7 @@ QIcon ToolImage(const ResourceSet& resources, int index) {
 QPixmap BannerPicture(const ResourceSet& resources, QSize size, qreal device_pixel_ratio) {
   const auto bytes = resources.Find("PICTURE", "BANNER");
   if (!bytes) return {};
-  QSvgRenderer renderer(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
-  if (!renderer.isValid()) return {};
-  QPixmap pm(size * device_pixel_ratio);
-  pm.fill(Qt::transparent);
-  {
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Keep the picture's proportions, left-aligned.
-    const QSizeF natural = renderer.defaultSize();
-    const qreal scale = natural.height() > 0 ? pm.height() / natural.height() : 1.0;
-    renderer.render(&p, QRectF(0, 0, natural.width() * scale, pm.height()));
-  }
-  pm.setDevicePixelRatio(device_pixel_ratio);
-  return pm;
+  return SvgPixmap(*bytes, size, SvgFit::HeightLeftAligned, device_pixel_ratio);
 }
 
 QIcon ProgramIcon(const ResourceSet& resources) { return SvgIcon(resources, "APPICON"); }

@@ -5,11 +5,10 @@
 
 #include <QString>
 
+#include "platform/qt/fonts.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
-
-inline constexpr char kLabelFontFamily[] = "Lumetra";
 
 // Registers the font once per process. Returns its family ("Lumetra"), or an empty
 // string when the resource is missing or unreadable; the caller may ignore that, as

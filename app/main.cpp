@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "app/splash_window.h"
 #include "app/help_tip_window.h"
@@ -26,6 +27,35 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
   std::_Exit(1);
 }
 
+// A fatal message of Qt while the application is being made (no display) ends the
+// program with one line instead of an abort; afterwards Qt's own handler is back.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  const QtMessageHandler qt_handler = qInstallMessageHandler(StartupMessageHandler);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(qt_handler);
+  // The main window is hidden to the tray rather than closed; the program ends only
+  // through its exit commands.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Only the name: a display name would be appended to every window's caption
+  // ("Fiiler — Tarvelo"), and each window names itself.
+  QApplication::setApplicationName("Tarvelo");
+  return app;
+}
+
+// The main window and the help tip, then the event loop. A second copy of the program
+// says so and ends here (status 0); so does a start whose lock cannot be made (status 1).
+int RunWindows(tarvelo::Tsplash& splash) {
+  tarvelo::TKarpuz karpuz;
+  if (karpuz.Refused()) return karpuz.LockFailed() ? 1 : 0;
+  // SIGTERM and SIGINT end the loop, so the window gives its lock back on the way out.
+  tarvelo::QuitOnTerminationSignals();
+  // Hidden until help mode shows it.
+  tarvelo::Ttip7 tip7([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
+                      tarvelo::EmbeddedResources());
+  splash.close();
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,33 +68,12 @@ int main(int argc, char** argv) {
   if (!window_system.platform.empty()) qputenv("QT_QPA_PLATFORM", window_system.platform.c_str());
   // The launcher's name: the Wayland application id, and what the desktop matches windows by.
   QGuiApplication::setDesktopFileName("org.tarvelo.Tarvelo");
-  // 1.
-  const QtMessageHandler qt_handler = qInstallMessageHandler(StartupMessageHandler);
-  QApplication app(argc, argv);
-  qInstallMessageHandler(qt_handler);
-  // The main window is hidden to the tray rather than closed; the program ends only
-  // through its exit commands.
-  QApplication::setQuitOnLastWindowClosed(false);
-  // 2. The splash makes the label font known, and stays up while the dictionary loads.
+  const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
+  // The splash makes the label font known, and stays up while the dictionary loads.
   tarvelo::Tsplash splash(tarvelo::EmbeddedResources());
   splash.ShowNow();
-  // 3.
-  // Only the name: a display name would be appended to every window's caption
-  // ("Fiiler — Tarvelo"), and each window names itself.
-  QApplication::setApplicationName("Tarvelo");
   try {
-    // 4. A second copy says so and ends here.
-    tarvelo::TKarpuz karpuz;
-    if (karpuz.Refused()) return karpuz.LockFailed() ? 1 : 0;
-    // SIGTERM and SIGINT end the loop, so the window gives its lock back on the way out.
-    tarvelo::QuitOnTerminationSignals();
-    // 5. The help tip, hidden until help mode shows it. The clipboard popup goes here.
-    tarvelo::Ttip7 tip7([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
-                        tarvelo::EmbeddedResources());
-    // 6.
-    splash.close();
-    // 7.
-    return QApplication::exec();
+    return RunWindows(splash);
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Tarvelo", QString::fromUtf8(e.what()));
     return 1;

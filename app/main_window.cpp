@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,7 +24,9 @@
 #include "app/menu_languages.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 
 namespace tarvelo {
 namespace {
@@ -42,13 +43,6 @@ constexpr int kStatusHeight = 19;
 constexpr QSize kPanel1Design(kWidth, kHeight - kMenuHeight - kToolBarHeight);  // 589 × 315
 constexpr QSize kPanel3Design(kWidth - kListWidth, 267);
 constexpr QSize kPanel2Design(kWidth - kListWidth, 29);
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-  QFont f(family);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -305,7 +299,7 @@ void TKarpuz::BuildDictionaryView() {
   Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
 
-  const QFont list_font = PixelFont("Lumetra", 13);
+  const QFont list_font = LabelFont(13);
   for (QListWidget** list : {&ListView1, &ListView2}) {
     auto* l = new QListWidget(Panel1);
     l->setFont(list_font);
@@ -341,12 +335,12 @@ void TKarpuz::BuildDictionaryView() {
 
   Label2 = new CodePageLabel(Panel3, CodePage::Windows1254);
   Label2->setObjectName("Label2");
-  Label2->setFont(PixelFont("Lumetra", 19, true));
+  Label2->setFont(LabelFont(19, true));
   Label2->setTextFormat(Qt::PlainText);
   panel3_anchors_.Add(Label2, QRect(8, 4, 401, 27), AnchorLeft | AnchorTop);
   Label3 = new CodePageLabel(Panel3, CodePage::Windows1251);
   Label3->setObjectName("Label3");
-  Label3->setFont(PixelFont("Lumetra", 13));
+  Label3->setFont(LabelFont(13));
   Label3->setTextFormat(Qt::PlainText);
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -442,8 +436,8 @@ bool TKarpuz::FormCreate() {
     refused_ = true;
     lock_failed_ = outcome == Outcome::Failed;
     if (!lock_failed_) SingleInstanceLock::AskHolderToShow(lock_path_);
-    const QString message = lock_failed_ ? LockFailedMessage(lock_path_.isEmpty() ? lock_error_ : instance_lock_.Error())
-                                         : SecondCopyMessage();
+    const QString why = lock_path_.isEmpty() ? lock_error_ : instance_lock_.Error();
+    const QString message = lock_failed_ ? LockFailedMessage(why) : SecondCopyMessage();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
     box.setObjectName("SecondCopyMessage");
     box.exec();
@@ -491,9 +485,7 @@ void TKarpuz::ApplyStartFonts() {
 }
 
 void TKarpuz::CentreOnScreen() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  tarvelo::CentreOnScreen(*this);
 }
 
 void TKarpuz::FormDestroy() {

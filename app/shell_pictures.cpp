@@ -1,21 +1,13 @@
 #include "app/shell_pictures.h"
 
-#include <QByteArray>
-#include <QPainter>
-#include <QSvgRenderer>
+#include "platform/qt/svg_pixmap.h"
 
 namespace tarvelo {
 
 QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size) {
   const auto bytes = resources.Find("PICTURE", name);
   if (!bytes) return {};
-  QSvgRenderer renderer(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
-  if (!renderer.isValid()) return {};
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return pixmap;
+  return SvgPixmap(*bytes, size);
 }
 
 std::string_view FlagPicture(MenuLanguage language) {

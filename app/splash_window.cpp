@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
-#include <QScreen>
 
 #include "app/label_font.h"
 #include "app/shell_pictures.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/window_placement.h"
 
 namespace tarvelo {
 
@@ -24,10 +25,7 @@ Tsplash::Tsplash(const ResourceSet& resources, QWidget* parent)
   Label1 = new QLabel("LOADING...", this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(312, 192, 70, 13);
-  QFont font("Verdana");
-  font.setPixelSize(11);
-  font.setBold(true);
-  Label1->setFont(font);
+  Label1->setFont(PixelFont("Verdana", 11, true));
   Label1->setAttribute(Qt::WA_TranslucentBackground);
 
   FormCreate(resources);
@@ -39,9 +37,7 @@ void Tsplash::FormCreate(const ResourceSet& resources) {
 }
 
 void Tsplash::ShowNow() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(*this);
   show();
   repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

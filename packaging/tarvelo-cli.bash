@@ -2,7 +2,7 @@
 _tarvelo_cli() {
   local cur prev words cword
   _init_completion || return
-  local commands="lookup list conjugate info rtf stats translit keys spell --help"
+  local commands="lookup list conjugate info rtf stats translit keys spell say wordbook --help"
   if ((cword == 1)); then
     COMPREPLY=($(compgen -W "$commands" -- "$cur"))
     return
@@ -10,6 +10,22 @@ _tarvelo_cli() {
   case "${words[1]}" in
     lookup | list)
       ((cword == 2)) && COMPREPLY=($(compgen -W "tr bg" -- "$cur")) ;;
+    say)
+      if ((cword == 2)); then
+        COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
+      elif [[ $prev == --wav ]]; then
+        _filedir wav
+      elif ((cword > 3)); then
+        COMPREPLY=($(compgen -W "--wav" -- "$cur"))
+      fi ;;
+    wordbook)
+      if ((cword == 2)); then
+        COMPREPLY=($(compgen -W "list export add" -- "$cur"))
+      elif ((cword == 3)) && [[ ${words[2]} == export ]]; then
+        _filedir
+      elif ((cword == 3)) && [[ ${words[2]} == add ]]; then
+        COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
+      fi ;;
     keys)
       ((cword == 2)) && COMPREPLY=($(compgen -W "turkish bds" -- "$cur")) ;;
     rtf)
@@ -25,7 +41,7 @@ _tarvelo_cli() {
         --compound)
           COMPREPLY=($(compgen -W "di mis se" -- "$cur")) ;;
         *)
-          ((cword > 2)) && COMPREPLY=($(compgen -W "--tense --negative --question --ability --compound --rtf" -- "$cur")) ;;
+          ((cword > 2)) && COMPREPLY=($(compgen -W "--tense --all --negative --question --ability --compound --rtf" -- "$cur")) ;;
       esac ;;
   esac
 }

@@ -182,7 +182,7 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
     std::vector<bool> verbs(headwords.size(), false);
     for (std::uint32_t i = 0; i < headwords.size(); ++i) {
       for (const std::string& sense : Senses(store.ReadBulgarianEntry(i))) {
-        const std::string_view first = sense.substr(0, sense.find(' '));
+        const std::string_view first = std::string_view(sense).substr(0, sense.find(' '));
         if (first.ends_with("mak") || first.ends_with("mek")) verbs[i] = true;
       }
     }

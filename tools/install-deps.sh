@@ -6,17 +6,21 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libqt6svg6 qt6-svg-dev
-  libasound2-dev libx11-dev libxcb1-dev libxcb-xfixes0-dev
+  libasound2-dev libespeak-ng-dev espeak-ng-data libx11-dev libxcb1-dev libxcb-xfixes0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils trayer openbox
   python3
   # Man pages, the launcher and AppStream checks, the Debian package.
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion
 )
-# Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`.
+# Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`,
+# `install-deps.sh office`.
 for group in "$@"; do
   case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # LibreOffice reading our rich-text writer's output back (about 80 MB to fetch; the
+    # test skips where it is missing).
+    office) packages+=(libreoffice-writer-nogui) ;;
     # Regenerating the label font (tools/make-font.py).
     font) packages+=(python3-fonttools fonts-dejavu-core) ;;
     # The dictionary pipeline (tools/lexicon): Wiktionary-derived FreeDict dictionaries

@@ -42,4 +42,9 @@ int RunSuggest(const Args& args);
 // The verb conjugator (conjugator_commands.cpp): the sheet of one tense as text or RTF.
 int RunConjugate(const Args& args);
 
+// The learner's word book (learning_commands.cpp): list, export as TSV, add a headword.
+int RunWordBook(const Args& args);
+// Speaks TEXT through the sound device, or writes the sound to a wave file.
+int RunSay(const Args& args);
+
 }  // namespace tarvelo::cli

@@ -3,6 +3,7 @@
 
 #include "app/cli/cli.h"
 #include "conjugator/conjugate.h"
+#include "conjugator/conjugation_book.h"
 #include "platform/codepage.h"
 
 namespace tarvelo::cli {
@@ -12,7 +13,7 @@ using conjugator::Conjugation;
 
 constexpr const char* kUsage =
     "usage: conjugate INFINITIVE [--tense present|past|reported|aorist|future|conditional|optative|"
-    "imperative|necessitative] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]";
+    "imperative|necessitative | --all] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]";
 
 std::string Turkish(std::string_view bytes) { return ToUtf8(bytes, CodePage::Windows1254); }
 std::string Bulgarian(std::string_view bytes) { return ToUtf8(bytes, CodePage::Windows1251); }
@@ -23,6 +24,8 @@ int RunConjugate(const Args& args) {
   conjugator::ConjugationOptions options;
   conjugator::Tense tense = conjugator::Tense::Present;
   bool rtf = false;
+  bool all = false;
+  bool have_tense = false;
   bool have_verb = false;
   std::string verb;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,8 +38,11 @@ int RunConjugate(const Args& args) {
       options.Ability = true;
     } else if (a == "--rtf") {
       rtf = true;
+    } else if (a == "--all") {
+      all = true;
     } else if (a == "--tense") {
       if (++i == args.size() || !conjugator::TenseFromName(args[i], tense)) return UsageError(kUsage);
+      have_tense = true;
     } else if (a == "--compound") {
       if (++i == args.size()) return UsageError(kUsage);
       if (args[i] == "di") options.Compound = conjugator::CompoundDi;
@@ -53,7 +59,17 @@ int RunConjugate(const Args& args) {
       return UsageError(kUsage);
     }
   }
-  if (!have_verb) return UsageError(kUsage);
+  if (!have_verb || (all && have_tense)) return UsageError(kUsage);
+  if (all) {  // every tense in one document
+    std::string message;
+    const auto book = conjugator::ConjugationBook(FromUtf8(verb, CodePage::Windows1254), options, message);
+    if (!book) {
+      std::cerr << Bulgarian(message) << '\n';
+      return 2;
+    }
+    std::cout << (rtf ? book->ToRtf() : book->PlainTextUtf8()) << '\n';
+    return 0;
+  }
 
   conjugator::WorkSheet worker;
   const Conjugation c = conjugator::Conjugate(FromUtf8(verb, CodePage::Windows1254), tense, options, worker);

@@ -17,9 +17,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
     {"list", RunList, "list tr|bg WORD     the word-list window that typing WORD shows, one headword a line"},
-    {"conjugate", RunConjugate, "conjugate VERB [--tense T] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
+    {"conjugate", RunConjugate, "conjugate VERB [--tense T | --all] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
                                 "                      the conjugation sheet of a Turkish infinitive (T: present past reported aorist\n"
-                                "                      future conditional optative imperative necessitative)"},
+                                "                      future conditional optative imperative necessitative; --all: every tense in one document)"},
     {"suggest", RunSuggest, "suggest tr|bg TEXT  up to 10 headwords TEXT may mean, best first: headword, how it was found\n"
                             "                      (exact case letters form typo \"other language\") and for a form its analysis"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
@@ -27,6 +27,11 @@ constexpr Command kCommands[] = {
     {"stats", RunStats, "stats               the number of headwords and documents"},
     {"translit", RunTranslit, "translit TEXT       Bulgarian TEXT in Latin letters of the Turkish alphabet"},
     {"keys", RunKeys, "keys turkish|bds TEXT  what the key map makes of TEXT typed on a US keyboard"},
+    {"wordbook", RunWordBook, "wordbook list|export FILE|add tr|bg HEADWORD\n"
+                              "                      the word book: its entries, a UTF-8 TSV of them (front, back, tag)\n"
+                              "                      for flash cards and spreadsheets (- is standard output), or one more"},
+    {"say", RunSay, "say tr|bg TEXT [--wav FILE]  speaks TEXT with the Turkish or Bulgarian voice, or writes the\n"
+                    "                      sound to FILE as a wave file"},
     {"spell", RunSpell, "spell NUMBER        NUMBER (up to 12 digits) in Turkish words, then in Bulgarian words"},
 };
 

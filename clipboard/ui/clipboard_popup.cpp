@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "platform/qt/fonts.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
@@ -80,17 +81,12 @@ TForm1::TForm1(std::unique_ptr<PopupTimer> timer)
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  QFont headword_font("Lumetra");
-  headword_font.setPixelSize(13);
-  headword_font.setBold(true);
-  Label1->setFont(headword_font);
+  Label1->setFont(LabelFont(13, true));
   Label1->setStyleSheet("color: black; background: transparent;");
 
   lab1 = new QLabel(this);
   lab1->setObjectName("lab1");
-  QFont translation_font("Lumetra");
-  translation_font.setPixelSize(11);
-  lab1->setFont(translation_font);
+  lab1->setFont(LabelFont(11));
   lab1->setWordWrap(true);
   lab1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lab1->setStyleSheet("color: black; background: transparent;");

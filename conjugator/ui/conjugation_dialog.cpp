@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,21 +18,17 @@
 
 #include <initializer_list>
 
+#include "conjugator/ui/sheet_take_away.h"
 #include "platform/codepage.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/rich_text_view.h"
+#include "platform/qt/window_placement.h"
 
 namespace tarvelo {
 namespace {
 
 const QColor kCream(255, 251, 240);
-
-QFont PixelFont(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Lumetra"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 template <typename W>
 W* Place(W* widget, const char* name, const QRect& geometry) {
@@ -86,9 +81,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   QFont base = font();
   base.setPixelSize(11);
   setFont(base);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(*this);
 
   GroupBox1 = Place(new QGroupBox(this), "GroupBox1", QRect(0, -3, 601, 355));
 
@@ -117,6 +110,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
     ToolBar1->addWidget(b);
   }
   ToolBar1->addSeparator();
+  TakeAway = new SheetTakeAway(this);
   ToolButton4->setChecked(true);
 
   // The input row.
@@ -125,7 +119,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   Edit1 = new QLineEdit;
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setFixedSize(304, 24);
-  Edit1->setFont(PixelFont(13));
+  Edit1->setFont(LabelFont(13));
   Label2->setBuddy(Edit1);
   ToolButton14 = Button("ToolButton14", QStringLiteral("\u25B6"), QStringLiteral("Спрегни"));
   ToolButton16 = Button("ToolButton16", QStringLiteral("\u21C4"), QStringLiteral("Потърси в речника"));
@@ -140,7 +134,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   // The sheet.
   Panel1 = CreamPanel(GroupBox1, "Panel1", QRect(204, 90, 391, 259), true);
   Label1 = Place(new QLabel(Panel1), "Label1", QRect(9, 9, 364, 19));
-  Label1->setFont(PixelFont(15, true));
+  Label1->setFont(LabelFont(15, true));
   re1 = Place(new RichTextView(Panel1), "re1", QRect(30, 27, 349, 148));
   re1->setReadOnly(true);
   re1->setFrameShape(QFrame::NoFrame);
@@ -149,11 +143,11 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   re1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Label6 = Place(new QLabel(QStringLiteral("Примерен превод на това време (с гл. \"уча\"):"), Panel1), "Label6",
                  QRect(12, 198, 370, 19));
-  QFont f6 = PixelFont(11, true);
+  QFont f6 = LabelFont(11, true);
   f6.setUnderline(true);
   Label6->setFont(f6);
   Label7 = Place(new QLabel(Panel1), "Label7", QRect(21, 222, 358, 28));
-  Label7->setFont(PixelFont(13));
+  Label7->setFont(LabelFont(13));
 
   // The tenses.
   GroupBox4 = Place(new QGroupBox(QStringLiteral("Zaman"), GroupBox1), "GroupBox4", QRect(6, 36, 193, 313));

@@ -30,6 +30,8 @@ class QToolButton;
 
 namespace tarvelo {
 
+class SheetTakeAway;
+
 class Tconug : public QWidget {
   Q_OBJECT
 
@@ -93,6 +95,7 @@ class Tconug : public QWidget {
   QRadioButton* di4 = nullptr;
   QRadioButton* mis4 = nullptr;
   QRadioButton* se2 = nullptr;
+  SheetTakeAway* TakeAway = nullptr;  // copy, save, PDF and print buttons on ToolBar1
 
   // The work sheet the tenses fill.
   conjugator::WorkSheet worker;

@@ -1,6 +1,5 @@
 #include "numbers/ui/number_speller_dialog.h"
 
-#include <QByteArray>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,37 +9,25 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "numbers/speller.h"
 #include "platform/codepage.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/window_placement.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
 
 namespace tarvelo {
 namespace {
 
-constexpr char kLabelFont[] = "Lumetra";
-
-QFont LabelFont(int pixels) {
-  QFont font(kLabelFont);
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
-}
 
 // The background picture PICTURE/SAYAC drawn at its own size; empty when missing.
 QPixmap BackgroundPicture() {
   const auto bytes = EmbeddedResources().Find("PICTURE", "SAYAC");
   if (!bytes) return {};
-  QSvgRenderer renderer(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
-  if (!renderer.isValid()) return {};
-  QPixmap pixmap(382, 259);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return pixmap;
+  return SvgPixmap(*bytes, QSize(382, 259));
 }
 
 QLabel* WordsLabel(QWidget* parent, QRect place, int pixels) {
@@ -48,7 +35,7 @@ QLabel* WordsLabel(QWidget* parent, QRect place, int pixels) {
   label->setGeometry(place);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(LabelFont(pixels));
+  label->setFont(LabelFont(pixels, true));
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(p);
@@ -85,7 +72,7 @@ TSayaar::TSayaar(QWidget* parent)
   Edit1->setGeometry(39, 21, 232, 21);
   Edit1->setFrame(false);
   Edit1->setMaxLength(12);
-  Edit1->setFont(LabelFont(15));
+  Edit1->setFont(LabelFont(15, true));
   QPalette box = Edit1->palette();
   box.setColor(QPalette::Base, QColor(0, 153, 255));
   box.setColor(QPalette::Text, Qt::white);
@@ -110,11 +97,7 @@ void TSayaar::showEvent(QShowEvent* event) {
   placed_ = true;
   // Centred on the screen of the window that opened it.
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this, screen);
   Edit1->setFocus();
 }
 

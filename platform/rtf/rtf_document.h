@@ -71,8 +71,9 @@ class Document {
 
   // RTF that Parse reads back to the same document. Declares \ansicpg1251 and
   // \deflang1026 (the code page and language the program's text files are written in)
-  // and each font's \fcharset; characters are written as \'hh in their font's code
-  // page where it holds them, else as \uN.
+  // and each font's \fcharset; every character outside ASCII is written as \uN followed
+  // by its fallback for readers without Unicode: \'hh in its font's code page where
+  // that holds it, else '?'.
   std::string ToRtf() const;
 
   std::u32string PlainText() const;

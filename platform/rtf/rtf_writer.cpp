@@ -47,12 +47,12 @@ class Writer {
       need_space_ = false;
       return;
     }
-    unsigned char byte;
-    if (c >= 0x7F && UnicodeToByte(c, page, byte)) {
-      Hex(byte);
-      return;
-    }
-    Unicode(c);
+    // Everything else as \uN, which every reader takes over the code pages, followed
+    // by one fallback character for readers that know no Unicode: the byte of the
+    // font's own code page where it holds the character, else '?'.
+    unsigned char byte = '?';
+    if (c > 0xFFFF || c < 0x20 || !UnicodeToByte(c, page, byte) || byte < 0x80) byte = '?';
+    Unicode(c, byte);
   }
 
   // A font name: ';' would end it, so it is escaped; other letters go as \uN.
@@ -79,20 +79,25 @@ class Writer {
     need_space_ = false;
   }
 
-  void Unicode(char32_t c) {
+  void Unicode(char32_t c, unsigned char fallback = '?') {
     if (c > 0xFFFF) {
       c -= 0x10000;
-      Unit(static_cast<int>(0xD800 + (c >> 10)));
-      Unit(static_cast<int>(0xDC00 + (c & 0x3FF)));
+      Unit(static_cast<int>(0xD800 + (c >> 10)), '?');
+      Unit(static_cast<int>(0xDC00 + (c & 0x3FF)), '?');
     } else {
-      Unit(static_cast<int>(c));
+      Unit(static_cast<int>(c), fallback);
     }
   }
-  void Unit(int unit) {  // \uN with N a signed 16-bit number and '?' as fallback
+  // \uN with N a signed 16-bit number, then its fallback: one character under \uc1.
+  void Unit(int unit, unsigned char fallback) {
     out_ += "\\u";
     out_ += std::to_string(unit > 0x7FFF ? unit - 0x10000 : unit);
-    out_ += '?';
-    need_space_ = false;
+    if (fallback == '?') {
+      out_ += '?';
+      need_space_ = false;
+    } else {
+      Hex(fallback);
+    }
   }
 
   static std::u32string Utf8ToUtf32(std::string_view s) {

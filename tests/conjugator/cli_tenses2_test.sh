@@ -51,4 +51,10 @@ check "imperative with -di" 3 "$refused" "$cli" conjugate gelmek --tense imperat
 check "conditional with -se" 3 "$refused" "$cli" conjugate gelmek --tense conditional --compound se
 check "optative with -se" 3 "$refused" "$cli" conjugate gelmek --tense optative --compound se --negative
 "$cli" conjugate gelmek --tense optative --compound se --rtf | grep -q 'u1053' || { echo "FAIL refused --rtf"; fail=1; }
+# All nine tenses in one document: each heading once, and the RTF reads to the same text.
+all=$("$cli" conjugate gelmek --all)
+[ "$(printf '%s\n' "$all" | grep -c ' — ')" = 9 ] || { echo "FAIL --all has not nine headings"; fail=1; }
+[ "$("$cli" conjugate gelmek --all --rtf | "$cli" rtf -)" = "$all" ] || { echo "FAIL --all --rtf reads otherwise"; fail=1; }
+"$cli" conjugate gelmek --all --tense future 2>/dev/null; [ $? = 64 ] || { echo "FAIL --all with --tense"; fail=1; }
+"$cli" conjugate gel --all 2>/dev/null; [ $? = 2 ] || { echo "FAIL --all of no infinitive"; fail=1; }
 exit $fail

@@ -6,7 +6,7 @@ source "$1"
 fail=0
 # line (the cursor at its end) | the words offered
 cases=(
-  "tarvelo-cli |lookup list conjugate info rtf stats translit keys spell --help"
+  "tarvelo-cli |lookup list conjugate info rtf stats translit keys spell say wordbook --help"
   "tarvelo-cli l|lookup list"
   "tarvelo-cli lookup |tr bg"
   "tarvelo-cli list b|bg"
@@ -17,6 +17,11 @@ cases=(
   "tarvelo-cli conjugate gelmek --n|--negative"
   "tarvelo-cli conjugate |"
   "tarvelo-cli rtf doc.rtf --r|--roundtrip"
+  "tarvelo-cli conjugate gelmek --a|--all --ability"
+  "tarvelo-cli say |tr bg"
+  "tarvelo-cli say tr merhaba --|--wav"
+  "tarvelo-cli wordbook |list export add"
+  "tarvelo-cli wordbook add |tr bg"
 )
 for c in "${cases[@]}"; do
   line=${c%%|*}

@@ -155,7 +155,8 @@ TEST(Suggest, TurkishVerbFormsTheConjugatorMakes) {
 TEST(Suggest, BulgarianForms) {
   const Expected cases[] = {
       {kBg, "книгата", "книга", "form", "definite"},
-      {kBg, "децата", "дете", "form", "plural, definite"},
+      // деца is a headword of its own; дете comes next, through the irregular plural.
+      {kBg, "децата", "деца", "form", "definite"},
       {kBg, "градът", "град", "form", "definite"},
       {kBg, "обичаш", "обичам", "form", "present, ти"},
       {kBg, "пише", "пиша", "form", "present, той"},
@@ -171,7 +172,7 @@ TEST(Suggest, BulgarianForms) {
       {kBg, "ветрове", "вятър", "form", "plural"},  // я/е and the fleeting vowel
       {kBg, "бели", "бял", "form", "plural"},
       {kBg, "героят", "герой", "form", "definite"},
-      {kBg, "Децата", "дете", "form", "plural, definite"},
+      {kBg, "Децата", "деца", "form", "definite"},
   };
   for (const Expected& e : cases) ExpectFirst(e);
 }

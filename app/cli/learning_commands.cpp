@@ -1,0 +1,124 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/cli/cli.h"
+#include "dictionary/dictionary_store.h"
+#include "learning/learner_files.h"
+#include "platform/codepage.h"
+#include "platform/sound.h"
+#include "platform/speech.h"
+
+namespace tarvelo::cli {
+namespace {
+
+constexpr const char* kUsage = "usage: wordbook list | wordbook export FILE | wordbook add tr|bg HEADWORD";
+
+// The word book as the program keeps it; a damaged file is reported and set aside.
+learning::WordBook OpenWordBook() {
+  learning::WordBook book(learning::WordBookPath());
+  book.Open();
+  if (!book.Message().empty()) std::cerr << "tarvelo-cli: " << book.Message() << '\n';
+  return book;
+}
+
+std::string OneLine(std::string_view utf8) {
+  std::string out;
+  for (const char c : utf8) out += c == '\n' ? std::string(" | ") : std::string(1, c);
+  return out;
+}
+
+int Add(const Args& args) {
+  Direction d;
+  if (args.size() != 3 || !learning::DirectionFromTag(args[1], d)) return UsageError(kUsage);
+  DictionaryStore store;
+  store.Open(EmbeddedResources());
+  const std::string headword = FromUtf8(args[2], learning::HeadwordCodePage(d));
+  const auto& heads = store.Headwords(d);
+  for (std::size_t i = 0; i < heads.size(); ++i) {
+    if (heads[i] != headword) continue;
+    const std::string_view translation = d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(i).translation
+                                                                            : store.ReadBulgarianEntry(i);
+    learning::WordBook book = OpenWordBook();
+    if (!book.Add(d, headword, translation)) {
+      std::cerr << "tarvelo-cli: " << book.Message() << '\n';
+      return 1;
+    }
+    return 0;
+  }
+  std::cerr << "tarvelo-cli: wordbook: no headword '" << args[2] << "'\n";
+  return 2;
+}
+
+}  // namespace
+
+int RunSay(const Args& args) {
+  constexpr const char* kSayUsage = "usage: say tr|bg TEXT [--wav FILE]";
+  std::string language, text, wav;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--wav") {
+      if (++i == args.size()) return UsageError(kSayUsage);
+      wav = args[i];
+    } else if (language.empty()) {
+      language = args[i];
+    } else if (text.empty()) {
+      text = args[i];
+    } else {
+      return UsageError(kSayUsage);
+    }
+  }
+  if ((language != "tr" && language != "bg") || text.empty()) return UsageError(kSayUsage);
+  std::string error;
+  const auto sound =
+      SynthesizeWave(language == "tr" ? SpeechLanguage::Turkish : SpeechLanguage::Bulgarian, text, error);
+  if (!sound) {
+    std::cerr << "tarvelo-cli: say: " << error << '\n';
+    return 1;
+  }
+  if (wav.empty()) {  // to the sound device, when there is one
+    if (!HasSoundDevice()) std::cerr << "tarvelo-cli: say: no sound device; nothing is heard\n";
+    DefaultSoundPlayer().Play(*sound);
+    DefaultSoundPlayer().WaitIdle();
+    return 0;
+  }
+  std::ofstream out(wav, std::ios::binary | std::ios::trunc);
+  out << *sound;
+  out.close();
+  if (!out) {
+    std::cerr << "tarvelo-cli: cannot write " << wav << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int RunWordBook(const Args& args) {
+  if (args.empty()) return UsageError(kUsage);
+  if (args[0] == "add") return Add(args);
+  if (args[0] == "list" && args.size() == 1) {
+    const learning::WordBook book = OpenWordBook();
+    for (const learning::WordBookEntry& e : book.Entries()) {
+      std::cout << learning::DirectionTag(e.direction) << '\t'
+                << ToUtf8(e.headword, learning::HeadwordCodePage(e.direction)) << '\t'
+                << OneLine(ToUtf8(e.translation, learning::TranslationCodePage(e.direction))) << '\n';
+    }
+    return 0;
+  }
+  if (args[0] == "export" && args.size() == 2) {
+    const std::string tsv = OpenWordBook().ExportTsv();
+    if (args[1] == "-") {
+      std::cout << tsv;
+      return 0;
+    }
+    std::ofstream out(args[1], std::ios::binary | std::ios::trunc);
+    out << tsv;
+    out.close();
+    if (!out) {
+      std::cerr << "tarvelo-cli: cannot write " << args[1] << '\n';
+      return 1;
+    }
+    return 0;
+  }
+  return UsageError(kUsage);
+}
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,137 @@
+#include "conjugator/ui/sheet_take_away.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "conjugator/conjugation_book.h"
+#include "conjugator/ui/conjugation_dialog.h"
+#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
+#include "platform/rtf/rtf_html.h"
+
+namespace tarvelo {
+namespace {
+
+QToolButton* TakeAwayButton(const char* name, const QString& text, const QString& tip, int width) {
+  auto* b = new QToolButton;
+  b->setObjectName(QLatin1String(name));
+  b->setText(text);
+  b->setToolTip(tip);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoRaise(true);
+  b->setFixedSize(width, 22);
+  return b;
+}
+
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+SheetTakeAway::SheetTakeAway(Tconug* dialog) : QObject(dialog), dialog_(dialog) {
+  CopyButton = TakeAwayButton("CopySheet", QStringLiteral("Копие"), QStringLiteral("Копирай таблицата"), 44);
+  SaveButton = TakeAwayButton("SaveSheet", QStringLiteral("RTF"), QStringLiteral("Запази таблицата като RTF"), 32);
+  PdfButton = TakeAwayButton("PdfSheet", QStringLiteral("PDF"), QStringLiteral("Запази таблицата като PDF"), 32);
+  PrintButton = TakeAwayButton("PrintSheet", QStringLiteral("Печат"), QStringLiteral("Отпечатай таблицата"), 44);
+  for (QToolButton* b : {CopyButton, SaveButton, PdfButton, PrintButton}) dialog->ToolBar1->addWidget(b);
+  connect(CopyButton, &QToolButton::clicked, this, &SheetTakeAway::Copy);
+  connect(SaveButton, &QToolButton::clicked, this, &SheetTakeAway::SaveRtf);
+  connect(PdfButton, &QToolButton::clicked, this, &SheetTakeAway::ExportPdf);
+  connect(PrintButton, &QToolButton::clicked, this, &SheetTakeAway::Print);
+}
+
+std::string SheetTakeAway::Rtf() const {
+  if (dialog_->SheetRtf().empty()) return {};
+  return conjugator::SheetToTakeAway(FromQString(dialog_->Label1->text(), CodePage::Windows1254), dialog_->SheetRtf(),
+                                     FromQString(dialog_->Label7->text(), CodePage::Windows1251))
+      .ToRtf();
+}
+
+std::string SheetTakeAway::Html() const {
+  const std::string rtf = Rtf();
+  return rtf.empty() ? std::string() : rtf::ToHtml(rtf::Document::Parse(rtf));
+}
+
+std::string SheetTakeAway::PlainText() const {
+  const std::string rtf = Rtf();
+  return rtf.empty() ? std::string() : rtf::Document::Parse(rtf).PlainTextUtf8();
+}
+
+void SheetTakeAway::Copy() {
+  const std::string rtf = Rtf();
+  if (rtf.empty()) return;
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("text/rtf"), Bytes(rtf));
+  data->setData(QStringLiteral("application/rtf"), Bytes(rtf));
+  data->setHtml(QString::fromStdString(Html()));
+  data->setText(QString::fromStdString(PlainText()));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString SheetTakeAway::AskFileName(const QString& title, const QString& suffix, const QString& filter) {
+  QFileDialog ask(dialog_, title);
+  ask.setObjectName(QStringLiteral("SaveSheetDialog"));
+  ask.setAcceptMode(QFileDialog::AcceptSave);
+  ask.setOption(QFileDialog::DontUseNativeDialog);
+  ask.setNameFilter(filter);
+  ask.setDefaultSuffix(suffix);
+  ask.selectFile(dialog_->Edit1->text() + QLatin1Char('.') + suffix);
+  if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
+  return ask.selectedFiles().constFirst();
+}
+
+void SheetTakeAway::Complain(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, dialog_->windowTitle(), text, QMessageBox::Ok, dialog_);
+  box.exec();
+}
+
+void SheetTakeAway::SaveRtf() {
+  const std::string rtf = Rtf();
+  if (rtf.empty()) return;
+  const QString path = AskFileName(QStringLiteral("Запази таблицата като RTF"), QStringLiteral("rtf"),
+                                   QStringLiteral("RTF (*.rtf)"));
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(Bytes(rtf)) != static_cast<qint64>(rtf.size()) || !file.commit()) {
+    Complain(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(path, file.errorString()));
+  }
+}
+
+void SheetTakeAway::ExportPdf() {
+  const std::string html = Html();
+  if (html.empty()) return;
+  const QString path = AskFileName(QStringLiteral("Запази таблицата като PDF"), QStringLiteral("pdf"),
+                                   QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  QTextDocument doc;
+  doc.setHtml(QString::fromStdString(html));
+  doc.print(&printer);
+  if (printer.printerState() == QPrinter::Error) Complain(QStringLiteral("Файлът %1 не може да бъде записан.").arg(path));
+}
+
+void SheetTakeAway::Print() {
+  const std::string html = Html();
+  if (html.empty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog ask(&printer, dialog_);
+  ask.setObjectName(QStringLiteral("PrintSheetDialog"));
+  if (ask.exec() != QDialog::Accepted) return;
+  QTextDocument doc;
+  doc.setHtml(QString::fromStdString(html));
+  doc.print(&printer);
+}
+
+}  // namespace tarvelo
