@@ -47,8 +47,6 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 int RunWindows(tarvelo::Tsplash& splash) {
   tarvelo::TKarpuz karpuz;
   if (karpuz.Refused()) return karpuz.LockFailed() ? 1 : 0;
-  // SIGTERM and SIGINT end the loop, so the window gives its lock back on the way out.
-  tarvelo::QuitOnTerminationSignals();
   // Hidden until help mode shows it.
   tarvelo::Ttip7 tip7([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
                       tarvelo::EmbeddedResources());
@@ -59,6 +57,8 @@ int RunWindows(tarvelo::Tsplash& splash) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is taken that must be given back (the single-instance lock).
+  tarvelo::CatchTerminationSignals();
   const tarvelo::WindowSystemChoice window_system = tarvelo::ChooseWindowSystem(
       {std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")});
   if (!window_system.error.empty()) {
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   // The launcher's name: the Wayland application id, and what the desktop matches windows by.
   QGuiApplication::setDesktopFileName("org.tarvelo.Tarvelo");
   const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
+  tarvelo::QuitOnCaughtSignals();
   // The splash makes the label font known, and stays up while the dictionary loads.
   tarvelo::Tsplash splash(tarvelo::EmbeddedResources());
   splash.ShowNow();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -24,24 +25,32 @@ extern "C" void WriteSignalByte(int signal_number) {
 
 }  // namespace
 
-bool QuitOnTerminationSignals() {
+bool CatchTerminationSignals() {
   if (g_signal_pipe[0] >= 0) return true;
   int pipe[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipe) != 0) return false;
   g_signal_pipe[0] = pipe[0];
   g_signal_pipe[1] = pipe[1];
-  auto* notifier = new QSocketNotifier(pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-    char bytes[16];
-    while (::read(g_signal_pipe[0], bytes, sizeof bytes) > 0) {
-    }
-    QCoreApplication::quit();
-  });
   struct sigaction action = {};
   action.sa_handler = WriteSignalByte;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+void QuitOnCaughtSignals() {
+  if (g_signal_pipe[0] < 0 || QCoreApplication::instance() == nullptr) return;
+  // A byte already waiting makes the notifier fire as soon as the loop runs.
+  auto* notifier = new QSocketNotifier(g_signal_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    // Outside a running loop (the splash lets events through while the dictionary loads)
+    // a quit would be forgotten when the loop starts: the byte stays until then.
+    if (QThread::currentThread()->loopLevel() == 0) return;
+    char bytes[16];
+    while (::read(g_signal_pipe[0], bytes, sizeof bytes) > 0) {
+    }
+    QCoreApplication::quit();
+  });
 }
 
 }  // namespace tarvelo

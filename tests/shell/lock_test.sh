@@ -2,6 +2,11 @@
 # The real program's single-instance lock: it lies in the user's private folder (the
 # runtime folder only when it is the user's own and closed, else the cache), and SIGTERM
 # or SIGINT end the program with the lock given back. Runs without a display (offscreen).
+#
+# Every wait polls with a limit: a program that does not come up or does not end is a
+# failure with its output shown, never a hung test. The signal goes out the moment the
+# lock appears, while the program may still be loading, which is when a signal that is
+# not yet caught would be lost.
 tarvelo="$1"
 work=$(mktemp -d)
 pid=""
@@ -11,18 +16,36 @@ export QT_QPA_PLATFORM=offscreen HOME="$work/home" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$HOME"
 fail=0
 
-# start RUNTIME_DIR LOCK: starts the program and waits until LOCK appears
+# running: true while the program has not ended (a zombie waiting for `wait` has ended)
+running() {
+  state=$(sed 's/^.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+# start RUNTIME_DIR LOCK: starts the program as a background job with SIGINT ignored, as
+# a shell without job control starts `tarvelo &`, and waits until LOCK appears
 start() {
-  XDG_RUNTIME_DIR="$1" "$tarvelo" >"$work/out" 2>&1 &
+  (trap '' INT; XDG_RUNTIME_DIR="$1" exec "$tarvelo") >"$work/out" 2>&1 &
   pid=$!
-  for i in $(seq 300); do [ -e "$2" ] && return 0; sleep 0.1; done
-  echo "FAIL no lock at $2"; cat "$work/out"; fail=1; return 1
+  for _ in $(seq 600); do
+    [ -e "$2" ] && return 0
+    running || break
+    sleep 0.05
+  done
+  echo "FAIL no lock at $2"; cat "$work/out"; fail=1
+  kill -9 "$pid" 2>/dev/null; pid=""
+  return 1
 }
 # stop SIGNAL LOCK: sends SIGNAL and checks that the program ends with status 0 and no lock
 stop() {
   kill -"$1" "$pid"
+  for _ in $(seq 600); do running || break; sleep 0.05; done
+  if running; then
+    echo "FAIL SIG$1 did not end the program in 30 s"; cat "$work/out"; fail=1
+    kill -9 "$pid"; wait "$pid"; pid=""
+    return
+  fi
   wait "$pid"; status=$?; pid=""
-  if [ "$status" -ne 0 ]; then echo "FAIL SIG$1 ended with status $status"; fail=1
+  if [ "$status" -ne 0 ]; then echo "FAIL SIG$1 ended with status $status"; cat "$work/out"; fail=1
   elif [ -e "$2" ]; then echo "FAIL SIG$1 left the lock $2"; fail=1
   else echo "ok   SIG$1 ends the program and removes its lock"; fi
 }
