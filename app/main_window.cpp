@@ -475,6 +475,9 @@ void TKarpuz::LoadWordLists() {
   store_.LoadBulgarianHeadwords(resources_);
   FillList(ListView2, Direction::BulgarianToTurkish, 0);
   store_.OpenEntryStreams(resources_);
+  // Typed or pasted, the box holds no more than can match: one letter of the box is one
+  // byte of its code page.
+  ComboBox1->lineEdit()->setMaxLength(static_cast<int>(SearchBoxLength(store_)));
 }
 
 // The menu bar: the word lists' font at 8 points.

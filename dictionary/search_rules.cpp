@@ -60,6 +60,17 @@ SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view
   return step;
 }
 
+std::size_t LongestHeadword(const std::vector<std::string_view>& headwords) {
+  std::size_t longest = 0;
+  for (const std::string_view head : headwords) longest = std::max(longest, head.size());
+  return longest;
+}
+
+std::size_t SearchBoxLength(const DictionaryStore& store) {
+  return std::max(LongestHeadword(store.Headwords(Direction::TurkishToBulgarian)),
+                  LongestHeadword(store.Headwords(Direction::BulgarianToTurkish)));
+}
+
 WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::string_view text) {
   const auto& list = store.Headwords(d);
   WordListView view;
@@ -71,9 +82,7 @@ WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::s
   fill();
   // Once the text is longer than every headword nothing can match any more, and a search
   // that matches nothing changes nothing: the bytes after that are not replayed.
-  std::size_t longest = 0;
-  for (const std::string_view head : list) longest = std::max(longest, head.size());
-  const std::size_t typed = std::min(text.size(), longest + 1);
+  const std::size_t typed = std::min(text.size(), LongestHeadword(list) + 1);
   for (std::size_t n = 1; n <= typed; ++n) {
     std::optional<std::string_view> first;
     if (!view.items.empty()) first = view.items.front();

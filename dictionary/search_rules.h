@@ -58,6 +58,12 @@ struct WordListView {
   bool matched = false;  // the last search found a headword
 };
 
+// The most bytes of a headword in `headwords` (0 for none): a longer text matches nothing.
+std::size_t LongestHeadword(const std::vector<std::string_view>& headwords);
+// The most the search box holds: the longest headword of either direction. More could
+// match nothing, and every keystroke then costs the same however much was typed or pasted.
+std::size_t SearchBoxLength(const DictionaryStore& store);
+
 // Types `text` byte by byte into an empty search box of a list that shows the window
 // from 0 (the state after start-up or after a direction switch from it), running the
 // search after each byte as the box does.

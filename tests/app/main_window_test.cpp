@@ -20,6 +20,8 @@
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "app/document_view.h"
 #include "app/main_window.h"
@@ -527,6 +529,38 @@ class MainWindowTest : public QObject {
     // The box still works afterwards.
     SelectAll();
     Type("aba");
+    QVERIFY(Found());
+  }
+
+  // The longest headword of either direction can be typed or pasted whole and is found;
+  // whatever follows it is cut off, since nothing longer could match.
+  void theBoxHoldsNoMoreThanCanMatch_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("typed") << false;
+    QTest::newRow("pasted") << true;
+  }
+  void theBoxHoldsNoMoreThanCanMatch() {
+    QFETCH(bool, pasted);
+    Direction direction = Direction::TurkishToBulgarian;
+    std::string_view longest;
+    for (const Direction d : {Direction::TurkishToBulgarian, Direction::BulgarianToTurkish}) {
+      for (const std::string_view head : W().Store().Headwords(d)) {
+        if (head.size() > longest.size()) std::tie(direction, longest) = std::pair(d, head);
+      }
+    }
+    if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(W().ToolButton8, Qt::LeftButton);
+    QCOMPARE(W().direction(), direction);
+    const QString word = ToQString(longest, direction == Direction::TurkishToBulgarian ? CodePage::Windows1254
+                                                                                        : CodePage::Windows1251);
+    const QString more = word + QString::fromUtf8("xyz ").repeated(50);
+    if (pasted) {
+      QApplication::clipboard()->setText(more);
+      Paste();
+    } else {
+      Type(more);
+    }
+    QCOMPARE(Box()->text(), word);
+    QCOMPARE(W().Label2->Bytes(), std::string(longest));
     QVERIFY(Found());
   }
 
