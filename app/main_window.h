@@ -46,6 +46,7 @@ class QToolButton;
 
 namespace tarvelo {
 
+class ClipboardReader;
 class DocumentView;
 class TForm1;
 class TrayIcon;
@@ -319,7 +320,7 @@ class TKarpuz : public QWidget {
   QPointer<QWidget> conjugator_;
   TForm1* popup_ = nullptr;
   TrayIcon* tray_ = nullptr;
-  bool clipboard_notice_waiting_ = false;
+  ClipboardReader* clipboard_ = nullptr;  // while the window is in the clipboard chain
 };
 
 // The one main window, for the other windows (null while there is none).
