@@ -12,6 +12,7 @@
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
 #include "platform/qt/first_paint.h"
+#include "app/quit_on_signal.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -44,12 +45,12 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 }
 
 // The main window and the help tip, then the event loop. A second copy of the program
-// says so and ends here.
+// says so and ends here (status 0); so does a start whose lock cannot be made (status 1).
 int RunWindows(std::unique_ptr<tarvelo::Tsplash> splash) {
   tarvelo::TKarpuz karpuz;
   // Closed and freed (its picture with it) as soon as the main window exists.
   splash.reset();
-  if (karpuz.Refused()) return 0;
+  if (karpuz.Refused()) return karpuz.LockFailed() ? 1 : 0;
   // The help tip, hidden until help mode shows it, is made once the main window is painted.
   std::unique_ptr<tarvelo::Ttip7> tip7;
   tarvelo::AfterFirstPaint(karpuz, [&tip7] {
@@ -62,6 +63,8 @@ int RunWindows(std::unique_ptr<tarvelo::Tsplash> splash) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is taken that must be given back (the single-instance lock).
+  tarvelo::CatchTerminationSignals();
   const tarvelo::WindowSystemChoice window_system = tarvelo::ChooseWindowSystem(
       {std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")});
   if (!window_system.error.empty()) {
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.tarvelo.Tarvelo");
   const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
   tarvelo::ExitOnFirstPaintIfAsked(QStringLiteral("Karpuz"));
+  tarvelo::QuitOnCaughtSignals();
   // The splash makes the label font known, and stays up while the dictionary loads.
   auto splash = std::make_unique<tarvelo::Tsplash>(tarvelo::EmbeddedResources());
   splash->ShowNow();

@@ -73,7 +73,7 @@ TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget
       resources_(resources),
       panel3_anchors_(kPanel3Design),
       panel2_anchors_(kPanel2Design),
-      lock_path_(lock_path.isEmpty() ? SingleInstanceLock::DefaultPath() : lock_path),
+      lock_path_(lock_path.isEmpty() ? SingleInstanceLock::DefaultPath(&lock_error_) : lock_path),
       anchors_(kPanel1Design) {
   BuildLayout();
   if (FormCreate()) g_main_window = this;
@@ -91,6 +91,11 @@ TKarpuz::~TKarpuz() {
 QString TKarpuz::SecondCopyMessage() {
   // Two lines: Bulgarian, then English.
   return Text("Програмата е вече стартирана!") + QLatin1Char('\n') + Text("The program is already started!");
+}
+
+QString TKarpuz::LockFailedMessage(const QString& reason) {
+  return Text("Програмата не може да стартира:") + QLatin1Char('\n') + Text("The program cannot start:") +
+         QLatin1Char('\n') + reason;
 }
 
 void TKarpuz::BuildLayout() {
@@ -436,11 +441,16 @@ bool TKarpuz::FormCreate() {
   InternalBulgarianKeys = false;
 
   // One copy at a time. A second copy says so and ends; it touches nothing.
-  if (!instance_lock_.TryAcquire(lock_path_)) {
+  // A lock that cannot be taken for another reason says why, naming the path.
+  using Outcome = SingleInstanceLock::Outcome;
+  const Outcome outcome = lock_path_.isEmpty() ? Outcome::Failed : instance_lock_.TryAcquire(lock_path_);
+  if (outcome != Outcome::Taken) {
     refused_ = true;
-    SingleInstanceLock::AskHolderToShow(lock_path_);
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), SecondCopyMessage(),
-                    QMessageBox::Ok);
+    lock_failed_ = outcome == Outcome::Failed;
+    if (!lock_failed_) SingleInstanceLock::AskHolderToShow(lock_path_);
+    const QString why = lock_path_.isEmpty() ? lock_error_ : instance_lock_.Error();
+    const QString message = lock_failed_ ? LockFailedMessage(why) : SecondCopyMessage();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
     box.setObjectName("SecondCopyMessage");
     box.exec();
     return false;
@@ -483,6 +493,9 @@ void TKarpuz::LoadWordLists() {
   store_.LoadBulgarianHeadwords(resources_);
   FillList(ListView2, Direction::BulgarianToTurkish, 0);
   store_.OpenEntryStreams(resources_);
+  // Typed or pasted, the box holds no more than can match: one letter of the box is one
+  // byte of its code page.
+  ComboBox1->lineEdit()->setMaxLength(static_cast<int>(SearchBoxLength(store_)));
 }
 
 // The suggestions' indexes are built beside the start-up; the strip waits for them.

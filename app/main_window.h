@@ -47,6 +47,7 @@ class QToolButton;
 
 namespace tarvelo {
 
+class ClipboardReader;
 class DocumentView;
 class LearnerTools;
 class TForm1;
@@ -75,12 +76,15 @@ class TKarpuz : public QWidget {
   // always come from the program's own resources), which must
   // outlive the window. When another copy of the program runs, FormCreate shows the
   // second-copy message and stops: Refused() is then true and the window must not be
-  // shown. `lock_path` empty: the lock in the user's runtime folder.
+  // shown. When the lock cannot be taken for another reason (no private folder,
+  // permission, I/O) it says why and stops the same way, and LockFailed() is true.
+  // `lock_path` empty: the lock in the user's private folder.
   explicit TKarpuz(const ResourceSet& resources = EmbeddedResources(), const QString& lock_path = QString(),
                    QWidget* parent = nullptr);
   ~TKarpuz() override;
 
   bool Refused() const { return refused_; }
+  bool LockFailed() const { return lock_failed_; }
 
   // The speak buttons, the star, the History menu and the word book (app/learner_tools.h).
   LearnerTools* Learner() const { return learner_; }
@@ -93,6 +97,8 @@ class TKarpuz : public QWidget {
 
   // The texts of the second-copy message.
   static QString SecondCopyMessage();
+  // The message of a start that cannot take the lock, `reason` naming the path.
+  static QString LockFailedMessage(const QString& reason);
 
   // ---- State of the window (also read by the other windows) ----
   Direction direction() const { return Direction_; }
@@ -331,9 +337,11 @@ class TKarpuz : public QWidget {
   Anchors panel3_anchors_;
   Anchors panel2_anchors_;
   SingleInstanceLock instance_lock_;
+  QString lock_error_;  // why there is no lock path; before lock_path_, which fills it
   QString lock_path_;
   InfoState info_state_ = InfoState::None;
   bool refused_ = false;
+  bool lock_failed_ = false;
   bool destroyed_ = false;
   Direction Direction_ = Direction::TurkishToBulgarian;
   CodePage search_page_ = CodePage::Windows1254;
@@ -345,6 +353,7 @@ class TKarpuz : public QWidget {
   bool clipboard_notice_waiting_ = false;
   MenuLanguage menu_language_ = MenuLanguage::Turkish;
   LearnerTools* learner_ = nullptr;
+  ClipboardReader* clipboard_ = nullptr;  // while the window is in the clipboard chain
 };
 
 // The one main window, for the other windows (null while there is none).

@@ -3,16 +3,15 @@
 // Every change of the system clipboard is one notice: the copied word is looked up (its
 // first 30 bytes without the space and punctuation around it, in the direction of the
 // script of its first letter), an exactly found word brings a minimized window back, and
-// while the window is hidden to the tray the popup shows the entry. Notices that arrive while one waits are merged into it, so that a clipboard that
-// changes faster than the window can search never piles up work: the waiting notice reads
-// the newest content. The content of the clipboard at start-up is not looked up.
+// while the window is hidden to the tray the popup shows the entry. How the text arrives
+// (never waiting for the clipboard's owner on X, merged while a notice waits) is the
+// ClipboardReader's business. The content of the clipboard at start-up is not looked up.
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/clipboard_reader.h"
 #include "clipboard/clipboard_notice.h"
 #include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
@@ -36,26 +35,22 @@ void TKarpuz::RemoveTrayIcon() {
 
 void TKarpuz::JoinClipboardChain() {
   if (!popup_) popup_ = new TForm1();
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-    if (clipboard_notice_waiting_) return;
-    clipboard_notice_waiting_ = true;
-    QMetaObject::invokeMethod(this, &TKarpuz::ClipboardChanged, Qt::QueuedConnection);
-  });
+  if (!clipboard_) {
+    clipboard_ = new ClipboardReader(this);
+    connect(clipboard_, &ClipboardReader::Changed, this, &TKarpuz::ClipboardChanged);
+  }
 }
 
 void TKarpuz::LeaveClipboardChain() {
-  disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+  delete clipboard_;  // its thread, when it has one, ends here
+  clipboard_ = nullptr;
   delete popup_;
   popup_ = nullptr;
 }
 
 void TKarpuz::ClipboardChanged() {
-  clipboard_notice_waiting_ = false;
-  if (destroyed_) return;
-  std::optional<QString> text;
-  if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData(); mime && mime->hasText()) {
-    text = mime->text();
-  }
+  if (destroyed_ || !clipboard_) return;
+  const std::optional<QString> text = clipboard_->TakeText();
   std::optional<std::u16string_view> unicode;
   if (text) unicode = std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()), text->size());
   const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode);

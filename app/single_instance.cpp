@@ -6,7 +6,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
+
+#include "platform/private_folder.h"
 
 namespace tarvelo {
 namespace {
@@ -17,10 +18,13 @@ constexpr qsizetype kShowRequestSize = sizeof(kShowRequest) - 1;
 
 }  // namespace
 
-QString SingleInstanceLock::DefaultPath() {
-  QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return QDir(dir).filePath(QStringLiteral("tarvelo-single-instance"));
+QString SingleInstanceLock::DefaultPath(QString* error) {
+  const PrivateFolderChoice choice = ChoosePrivateFolder();
+  if (choice.folder.empty()) {
+    if (error) *error = QString::fromStdString(choice.error);
+    return QString();
+  }
+  return QDir(QString::fromStdString(choice.folder)).filePath(QStringLiteral("tarvelo-single-instance"));
 }
 
 QString SingleInstanceLock::SocketPath(const QString& lock_path) { return lock_path + QStringLiteral(".socket"); }
@@ -29,15 +33,32 @@ SingleInstanceLock::SingleInstanceLock() = default;
 
 SingleInstanceLock::~SingleInstanceLock() { Release(); }
 
-bool SingleInstanceLock::TryAcquire(const QString& path) {
+SingleInstanceLock::Outcome SingleInstanceLock::TryAcquire(const QString& path) {
   Release();
+  error_.clear();
+  if (path.isEmpty() || QDir::isRelativePath(path)) {
+    error_ = QStringLiteral("the lock file '%1' is not an absolute path").arg(path);
+    return Outcome::Failed;
+  }
   auto lock = std::make_unique<QLockFile>(path);
   // Only a dead holder makes a lock stale, never its age.
   lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) return false;
+  if (!lock->tryLock(0)) {
+    switch (lock->error()) {
+      case QLockFile::LockFailedError: return Outcome::HeldByAnother;
+      case QLockFile::PermissionError:
+        error_ = QStringLiteral("cannot create the lock file %1: permission denied").arg(path);
+        break;
+      default:
+        error_ = QStringLiteral("cannot create the lock file %1").arg(path);
+        if (!QFileInfo(path).dir().exists()) error_ += QStringLiteral(": its folder does not exist");
+        break;
+    }
+    return Outcome::Failed;
+  }
   lock_ = std::move(lock);
   Listen(SocketPath(path));
-  return true;
+  return Outcome::Taken;
 }
 
 bool SingleInstanceLock::Held() const { return lock_ && lock_->isLocked(); }

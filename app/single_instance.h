@@ -1,6 +1,6 @@
 #pragma once
 // The guard that lets one copy of the program run per user: a lock file in the user's
-// runtime folder. The lock belongs to the process that holds it, so a copy that crashed
+// private folder (platform/private_folder.h). The lock belongs to the process that holds it, so a copy that crashed
 // never locks out later starts.
 //
 // The copy that holds the lock also listens on a local socket beside it ("<lock>.socket",
@@ -19,19 +19,25 @@ namespace tarvelo {
 
 class SingleInstanceLock {
  public:
-  // "$XDG_RUNTIME_DIR/tarvelo-single-instance", or the same name in Qt's runtime folder
-  // when the variable is not set.
-  static QString DefaultPath();
+  // What taking the lock came to.
+  enum class Outcome { Taken, HeldByAnother, Failed };
+
+  // "tarvelo-single-instance" in the user's private folder; empty, with the reason in
+  // `error`, when there is no such folder.
+  static QString DefaultPath(QString* error = nullptr);
   // The socket of the copy holding the lock at `lock_path`.
   static QString SocketPath(const QString& lock_path);
 
   SingleInstanceLock();
   ~SingleInstanceLock();
 
-  // Takes the lock at `path` and opens the socket for later starts; false when another
-  // live process holds it (or the folder cannot be written). A socket that cannot be
-  // opened leaves the lock held: later starts are then refused without reaching us.
-  bool TryAcquire(const QString& path);
+  // Takes the lock at `path` and opens the socket for later starts. HeldByAnother only
+  // when another live process holds it; Failed when it cannot be taken for another
+  // reason (permission, a missing folder, I/O), with the reason in Error(). A socket that
+  // cannot be opened leaves the lock held: later starts are then refused without reaching us.
+  Outcome TryAcquire(const QString& path);
+  // Why the last TryAcquire failed, naming the path; empty otherwise.
+  const QString& Error() const { return error_; }
   bool Held() const;
   // Gives the lock back and closes the socket when the lock is held.
   void Release();
@@ -51,6 +57,7 @@ class SingleInstanceLock {
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> show_;
+  QString error_;
 };
 
 }  // namespace tarvelo

@@ -71,6 +71,11 @@ SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view
   return step;
 }
 
+std::size_t SearchBoxLength(const DictionaryStore& store) {
+  return std::max(store.Headwords(Direction::TurkishToBulgarian).Longest(),
+                  store.Headwords(Direction::BulgarianToTurkish).Longest());
+}
+
 WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::string_view text) {
   const auto& list = store.Headwords(d);
   WordListView view;

@@ -61,6 +61,10 @@ struct WordListView {
   bool matched = false;  // the last search found a headword
 };
 
+// The most the search box holds: the longest headword of either direction. More could
+// match nothing, and every keystroke then costs the same however much was typed or pasted.
+std::size_t SearchBoxLength(const DictionaryStore& store);
+
 // Types `text` byte by byte into an empty search box of a list that shows the window
 // from 0 (the state after start-up or after a direction switch from it), running the
 // search after each byte as the box does.

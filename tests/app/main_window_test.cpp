@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "app/document_view.h"
 #include "app/main_window.h"
@@ -529,6 +531,38 @@ class MainWindowTest : public QObject {
     QVERIFY(Found());
   }
 
+  // The longest headword of either direction can be typed or pasted whole and is found;
+  // whatever follows it is cut off, since nothing longer could match.
+  void theBoxHoldsNoMoreThanCanMatch_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("typed") << false;
+    QTest::newRow("pasted") << true;
+  }
+  void theBoxHoldsNoMoreThanCanMatch() {
+    QFETCH(bool, pasted);
+    Direction direction = Direction::TurkishToBulgarian;
+    std::string_view longest;
+    for (const Direction d : {Direction::TurkishToBulgarian, Direction::BulgarianToTurkish}) {
+      for (const std::string_view head : W().Store().Headwords(d)) {
+        if (head.size() > longest.size()) std::tie(direction, longest) = std::pair(d, head);
+      }
+    }
+    if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(W().ToolButton8, Qt::LeftButton);
+    QCOMPARE(W().direction(), direction);
+    const QString word = ToQString(longest, direction == Direction::TurkishToBulgarian ? CodePage::Windows1254
+                                                                                        : CodePage::Windows1251);
+    const QString more = word + QString::fromUtf8("xyz ").repeated(50);
+    if (pasted) {
+      QApplication::clipboard()->setText(more);
+      Paste();
+    } else {
+      Type(more);
+    }
+    QCOMPARE(Box()->text(), word);
+    QCOMPARE(W().Label2->Bytes(), std::string(longest));
+    QVERIFY(Found());
+  }
+
   void secondCopyIsRefusedAndTouchesNothing() {
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -539,6 +573,7 @@ class MainWindowTest : public QObject {
     });
     TKarpuz second(testing::FullSizeResources(), LockPath());
     QVERIFY(second.Refused());
+    QVERIFY(!second.LockFailed());
     QVERIFY(!second.isVisible());
     QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!"));
     QCOMPARE(second.ListView1->count(), 0);  // it loaded nothing
@@ -547,6 +582,25 @@ class MainWindowTest : public QObject {
     QLockFile probe(LockPath());
     QVERIFY(!probe.tryLock(0));
     QCOMPARE(W().Label2->text(), QString("aba"));
+  }
+
+  // A lock that cannot be made is reported as that, with its path, and the start stops.
+  void aLockThatCannotBeTakenIsReportedWithItsPath() {
+    const QString path = dir_.filePath("missing/tarvelo-single-instance");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    TKarpuz failed(testing::FullSizeResources(), path);
+    QVERIFY(failed.Refused());
+    QVERIFY(failed.LockFailed());
+    QVERIFY(!failed.isVisible());
+    QCOMPARE(shown, QString::fromUtf8("Програмата не може да стартира:\nThe program cannot start:\n"
+                                      "cannot create the lock file ") + path + ": its folder does not exist");
+    QCOMPARE(Karpuz(), w_.get());
   }
 
   void startUpLeavesTheClipboardAlone() {

@@ -1,10 +1,11 @@
 // The main window on a real X server, driven from outside as a person would: keys typed
-// with xdotool through both key maps, Enter filling the drop-down history, and words
-// copied by another program (xclip). Run by run-under-xvfb.sh; a picture of the screen
-// goes to $TARVELO_SHOTS when that names a folder.
+// with xdotool through both key maps, Enter filling the drop-down history, words copied by
+// another program (xclip), and clipboard owners that answer late or never. Run by
+// run-under-xvfb.sh; a picture of the screen goes to $TARVELO_SHOTS when that names a folder.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -14,9 +15,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/main_window.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "dictionary/search_rules.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture_dictionary.h"
@@ -57,6 +60,30 @@ void Click(QWidget* widget, QPoint local) {
 
 void TypeKeys(const QString& text) { Xdo({"type", "--delay", "40", text}); }
 void PressKeys(const QString& keys) { Xdo({"key", "--delay", "40", keys}); }
+
+// The test tree's clipboard owner that misbehaves as `args` say, once it holds the
+// clipboard. It exits when another owner takes the clipboard.
+std::unique_ptr<QProcess> HostileOwner(const QStringList& args) {
+  auto owner = std::make_unique<QProcess>();
+  owner->start(TARVELO_HOSTILE_OWNER, args);
+  if (!owner->waitForReadyRead(10000) || !owner->readAll().startsWith("owned")) return nullptr;
+  return owner;
+}
+
+// The most a 20 ms timer of the GUI thread fires late while `ms` milliseconds pass.
+qint64 TimerLateness(int ms) {
+  QElapsedTimer clock, since_tick;
+  qint64 late = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    late = std::max(late, since_tick.restart() - 20);
+  });
+  clock.start();
+  since_tick.start();
+  tick.start(20);
+  while (clock.elapsed() < ms) QTest::qWait(5);
+  return std::max(late, since_tick.elapsed() - 20);
+}
 
 void CopyElsewhere(const QString& text) {
   QProcess xclip;
@@ -162,6 +189,57 @@ class MainWindowX11Test : public QObject {
     SaveScreen("x11-history.png");
     PressKeys("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!w->ComboBox1->view()->isVisible(), 5000);
+  }
+
+  // An owner that takes the clipboard and never answers costs the window nothing, shown
+  // or hidden to the tray, and the next copy is looked up as usual.
+  void aSilentClipboardOwnerDoesNotHoldUpTheWindow_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("shown") << false;
+    QTest::newRow("hidden to the tray") << true;
+  }
+  void aSilentClipboardOwnerDoesNotHoldUpTheWindow() {
+    QFETCH(bool, hidden);
+    CopyElsewhere("ev");
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 10000);
+    if (hidden) w->Exit1Click();  // the tray menu's "Hide"
+    const std::unique_ptr<QProcess> owner = HostileOwner({"silent"});
+    QVERIFY(owner);
+    const qint64 late = TimerLateness(2000);
+    qInfo("a timer's lateness while a silent owner holds the clipboard: %lld ms", late);
+    QVERIFY2(late < 300, qPrintable(QString("%1 ms late").arg(late)));
+
+    CopyElsewhere("kitap");
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 10000);
+    if (hidden) {
+      QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), 10000);
+      QCOMPARE(w->Form1()->Label1->text(), QString("kitap"));
+      SaveScreen("x11-popup-after-silent-owner.png");
+      w->Show1Click();
+      QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 5000);
+    }
+    // It lost the clipboard to xclip.
+    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
+  }
+
+  // A late answer is looked up while it is the newest, and dropped once a newer copy came.
+  void lateClipboardAnswers() {
+    {
+      const std::unique_ptr<QProcess> owner = HostileOwner({"late", "700", "kitap"});
+      QVERIFY(owner);
+      QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 10000);
+      CopyElsewhere("ev");
+      QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
+    }
+    const std::unique_ptr<QProcess> owner = HostileOwner({"late", "1000", "kitap"});
+    QVERIFY(owner);
+    CopyElsewhere(QString::fromUtf8("çiçek"));
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
+    // It answers after a second, then sees that it lost the clipboard and ends.
+    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
+    QTest::qWait(500);
+    QCOMPARE(Headword(), QString::fromUtf8("çiçek"));
   }
 
   void copiedWordsAreLookedUpInTheirOwnScript() {

@@ -138,9 +138,10 @@ class WatcherTest : public QObject {
                                      << b("kitap");
     QTest::newRow("evlerde is ev") << "evlerde" << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("Evcil") << "Evcil" << false << b("evcil") << true << b("evcil") << b("evcil");
-    // Nothing near it: the scan's own result stays.
-    QTest::newRow("forty characters") << "evabcdefghijklmnopqrstuvwxyz0123456789ab" << false
-                                      << b("evabcdefghijklmnopqrstuvwxyz01") << false << b("aba") << b("aba");
+    // Nothing near it: the scan's own result stays. The first 30 bytes, of which the box holds
+    // as many as its longest headword has (abajur: 6).
+    QTest::newRow("forty characters") << "evabcdefghijklmnopqrstuvwxyz0123456789ab" << false << b("evabcd") << false
+                                      << b("aba") << b("aba");
   }
   void copiedTextIsLookedUp() {
     QFETCH(QString, copied);
@@ -292,8 +293,8 @@ class WatcherTest : public QObject {
     QString huge(10 * 1024 * 1024, QChar('k'));
     huge.prepend("Kalem");
     Copy(huge);
-    QCOMPARE(w->SearchText().size(), std::size_t{30});
-    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("kalem") + QByteArray(25, 'k'));
+    // As much as the box holds: the length of its longest headword (abajur).
+    QCOMPARE(QByteArray::fromStdString(w->SearchText()), QByteArray("kalemk"));
   }
 
   void invalidUtf8FromAnotherProgram() {

@@ -103,7 +103,8 @@ class X11ClipboardTest : public QObject {
     QByteArray huge(10 * 1024 * 1024, 'k');
     huge.prepend("Kalem");
     CopyElsewhere(huge);
-    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem") + QByteArray(25, 'k'), 30000);
+    // As much as the box holds: the length of its longest headword, kalem.
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 30000);
   }
 
   void manyQuickCopiesFromOtherPrograms() {
