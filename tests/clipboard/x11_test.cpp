@@ -62,6 +62,8 @@ class X11ClipboardTest : public QObject {
     w = std::make_unique<TKarpuz>(Dictionary(), QDir::temp().filePath("tarvelo-x11-test.lock"));
     QVERIFY(!w->Refused());
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // The clipboard is watched from the first paint on.
+    QTRY_VERIFY(w->Form1() != nullptr);
   }
   void cleanupTestCase() { w.reset(); }
 
