@@ -68,7 +68,9 @@ void ExpectFirst(const Expected& e) {
   ASSERT_FALSE(shown.empty()) << e.typed;
   EXPECT_EQ(shown[0].headword, e.headword) << e.typed << ": " << Describe(shown);
   EXPECT_EQ(shown[0].kind, e.kind) << e.typed << ": " << Describe(shown);
-  if (*e.analysis) EXPECT_EQ(shown[0].analysis, e.analysis) << e.typed;
+  if (*e.analysis) {
+    EXPECT_EQ(shown[0].analysis, e.analysis) << e.typed;
+  }
 }
 
 TEST(Suggest, WhatANewUserTyped) {
