@@ -10,19 +10,10 @@ namespace {
 
 using namespace tarvelo;
 
-const DictionaryStore& Store() {
-  static const DictionaryStore store = [] {
-    DictionaryStore s;
-    s.Open(EmbeddedResources());
-    return s;
-  }();
-  return store;
-}
-
 void BM_FindHeadwordBulgarianNoMatch(benchmark::State& state) {
   const std::string text = FromUtf8("яяяя", CodePage::Windows1251);
-  for (auto _ : state) benchmark::DoNotOptimize(Store().FindHeadword(Direction::BulgarianToTurkish, text, 0));
-  state.counters["headwords"] = static_cast<double>(Store().BulgarianHeadwords().size());
+  for (auto _ : state) benchmark::DoNotOptimize(ShippedDictionary().FindHeadword(Direction::BulgarianToTurkish, text, 0));
+  state.counters["headwords"] = static_cast<double>(ShippedDictionary().BulgarianHeadwords().size());
 }
 BENCHMARK(BM_FindHeadwordBulgarianNoMatch)->Unit(benchmark::kMicrosecond);
 
@@ -36,7 +27,7 @@ void BM_OpenStore(benchmark::State& state) {
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadTurkishEntryWithDocument(benchmark::State& state) {
-  const DictionaryStore& s = Store();
+  const DictionaryStore& s = ShippedDictionary();
   std::size_t with_doc = 0;
   for (std::size_t i = 0; i < s.TurkishHeadwords().size(); ++i) {
     if (s.ReadTurkishEntry(i).has_info) { with_doc = i; break; }
