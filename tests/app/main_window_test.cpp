@@ -440,7 +440,7 @@ class MainWindowTest : public QObject {
     dialog->close();
     QTRY_VERIFY(!W().ConjugatorOpen);
     QCOMPARE(W().findChildren<Tconug*>().size(), 0);
-    W().tverbsExecute();
+    W().tverbs->trigger();  // the menu item
     QCOMPARE(W().findChildren<Tconug*>().size(), 1);
   }
 
