@@ -155,7 +155,7 @@ void BM_BuildResources(benchmark::State& state) {
 BENCHMARK(BM_BuildResources)->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTurkishEntryWithDocument(benchmark::State& state) {
-  const DictionaryStore& s = StoreOf(EmbeddedResources());
+  const DictionaryStore& s = ShippedDictionary();
   std::size_t with_doc = 0;
   for (std::size_t i = 0; i < s.TurkishHeadwords().size(); ++i) {
     if (s.ReadTurkishEntry(i).has_info) { with_doc = i; break; }

@@ -144,4 +144,8 @@ class DictionaryStore {
   bool streams_open_ = false;
 };
 
+// The dictionary built into this program, opened on first use from EmbeddedResources()
+// (defined by the tarvelo_resources library). Throws StoreError when it is damaged.
+const DictionaryStore& ShippedDictionary();
+
 }  // namespace tarvelo

@@ -9,15 +9,6 @@
 namespace tarvelo::cli {
 namespace {
 
-const DictionaryStore& Store() {
-  static const DictionaryStore store = [] {
-    DictionaryStore s;
-    s.Open(EmbeddedResources());
-    return s;
-  }();
-  return store;
-}
-
 // Line breaks of a piece (CR LF, lone CR or LF) become "\n".
 std::string Lines(std::string_view utf8) {
   std::string out;
@@ -60,7 +51,7 @@ CodePage TranslationPage(Direction d) {
 bool TypeWord(const Args& args, Direction& d, std::string& word, WordListView& view) {
   if (args.size() != 2 || !ParseDirection(args[0], d)) return false;
   word = FromUtf8(args[1], HeadwordPage(d));
-  view = TypeIntoSearchBox(Store(), d, word);
+  view = TypeIntoSearchBox(ShippedDictionary(), d, word);
   return true;
 }
 
@@ -83,7 +74,7 @@ int RunLookup(const Args& args) {
   WordListView view;
   if (!TypeWord(args, d, word, view)) return UsageError("usage: lookup tr|bg WORD");
   if (word.empty()) return UsageError("lookup: WORD is empty");
-  const DictionaryStore& store = Store();
+  const DictionaryStore& store = ShippedDictionary();
   if ((!view.matched && !store.FindHeadword(d, word, 0)) || view.items.empty()) {
     std::cerr << "tarvelo-cli: no " << (d == Direction::TurkishToBulgarian ? "Turkish" : "Bulgarian")
               << " headword starts with '" << Shorten(args[1]) << "'\n";
@@ -99,7 +90,7 @@ int RunLookup(const Args& args) {
 int RunInfo(const Args& args) {
   if (args.size() != 1) return UsageError("usage: info WORD");
   const std::string word = FromUtf8(args[0], CodePage::Windows1254);
-  const DictionaryStore& store = Store();
+  const DictionaryStore& store = ShippedDictionary();
   const auto& list = store.TurkishHeadwords();
   bool headword = false;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -117,7 +108,7 @@ int RunInfo(const Args& args) {
 
 int RunStats(const Args& args) {
   if (!args.empty()) return UsageError("usage: stats");
-  const DictionaryStore& store = Store();
+  const DictionaryStore& store = ShippedDictionary();
   std::size_t documents = 0;
   for (std::size_t i = 0; i < store.TurkishHeadwords().size(); ++i) documents += store.ReadTurkishEntry(i).has_info;
   std::cout << "turkish " << store.TurkishHeadwords().size() << "\nbulgarian " << store.BulgarianHeadwords().size()

@@ -31,8 +31,7 @@ std::string OneLine(std::string_view utf8) {
 int Add(const Args& args) {
   Direction d;
   if (args.size() != 3 || !learning::DirectionFromTag(args[1], d)) return UsageError(kUsage);
-  DictionaryStore store;
-  store.Open(EmbeddedResources());
+  const DictionaryStore& store = ShippedDictionary();
   const std::string headword = FromUtf8(args[2], learning::HeadwordCodePage(d));
   const auto& heads = store.Headwords(d);
   for (std::size_t i = 0; i < heads.size(); ++i) {

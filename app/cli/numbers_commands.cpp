@@ -26,6 +26,13 @@ std::string WithoutTrailingNonDigits(std::string text) {
   return text;
 }
 
+// The dialog's Turkish line ends in the space that follows every Turkish word; a
+// label does not show it, and neither does a terminal line.
+std::string_view WithoutTrailingSpaces(std::string_view line) {
+  const std::size_t end = line.find_last_not_of(' ');
+  return line.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 }  // namespace
 
 // spell NUMBER: the two lines of the number speller, Turkish then Bulgarian, as the
@@ -40,7 +47,7 @@ int RunSpell(const Args& args) {
   }
   try {
     const SpelledNumber words = SpellNumber(FromUtf8(text, CodePage::Windows1251));
-    std::cout << ToUtf8(words.turkish, CodePage::Windows1254) << '\n'
+    std::cout << ToUtf8(WithoutTrailingSpaces(words.turkish), CodePage::Windows1254) << '\n'
               << ToUtf8(words.bulgarian, CodePage::Windows1251) << '\n';
     return 0;
   } catch (const NumberTextError&) {

@@ -18,9 +18,7 @@ int RunSuggest(const Args& args) {
   if (args[1].empty()) return UsageError("suggest: TEXT is empty");
 
   using Status = suggest::SuggestResult::Status;
-  static DictionaryStore store;
-  store.Open(EmbeddedResources());
-  const suggest::SuggestionEngine engine(store, EmbeddedResources());
+  const suggest::SuggestionEngine engine(ShippedDictionary(), EmbeddedResources());
   const suggest::SuggestResult result = engine.Suggest(d, args[1]);
   switch (result.status) {
     case Status::InvalidUtf8:
@@ -39,7 +37,7 @@ int RunSuggest(const Args& args) {
       break;
   }
   for (const suggest::Suggestion& s : result.suggestions) {
-    std::cout << ToUtf8(store.Headword(d, s.index), page) << '\t' << suggest::KindName(s.kind);
+    std::cout << ToUtf8(ShippedDictionary().Headword(d, s.index), page) << '\t' << suggest::KindName(s.kind);
     if (!s.analysis.empty()) std::cout << '\t' << ToUtf8(s.analysis, page);
     std::cout << '\n';
   }

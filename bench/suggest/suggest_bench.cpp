@@ -12,23 +12,14 @@ namespace {
 
 using namespace tarvelo;
 
-const DictionaryStore& Store() {
-  static const DictionaryStore store = [] {
-    DictionaryStore s;
-    s.Open(EmbeddedResources());
-    return s;
-  }();
-  return store;
-}
-
 const suggest::SuggestionEngine& Engine() {
-  static const suggest::SuggestionEngine engine(Store(), EmbeddedResources());
+  static const suggest::SuggestionEngine engine(ShippedDictionary(), EmbeddedResources());
   return engine;
 }
 
 void BM_BuildEngine(benchmark::State& state) {
   for (auto _ : state) {
-    suggest::SuggestionEngine engine(Store(), EmbeddedResources());
+    suggest::SuggestionEngine engine(ShippedDictionary(), EmbeddedResources());
     benchmark::DoNotOptimize(engine);
   }
 }

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/main_window.h"
@@ -24,16 +24,26 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     w.grab().save(dir.filePath(name));
   };
+  // Clicks and keys go where a person's go: onto the buttons, and to the widget with the
+  // focus (Ctrl+L puts it into the search box with the text selected).
+  auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
+  auto search = [](const QString& text) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    for (const QChar ch : text) {
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+  };
+  w.show();
+  w.activateWindow();
+  if (!QTest::qWaitForWindowActive(&w)) return 1;
   shot("startup.png");
-  w.ToolButton1Click();
+  click(w.ToolButton1);
   shot("info-open.png");
-  w.ToolButton8->click();
-  w.ComboBox1->lineEdit()->setText(QString::fromUtf8("кал"));
-  w.ComboBox1Change();
+  click(w.ToolButton8);
+  search(QString::fromUtf8("кал"));
   shot("bulgarian-search.png");
-  w.ToolButton7->click();
-  w.ComboBox1->lineEdit()->setText(QString::fromUtf8("müşteri"));
-  w.ComboBox1Change();
+  click(w.ToolButton7);
+  search(QString::fromUtf8("müşteri"));
   shot("turkish-found.png");
   w.resize(900, 600);
   shot("large.png");

@@ -441,7 +441,7 @@ class MainWindowTest : public QObject {
     dialog->close();
     QTRY_VERIFY(!W().ConjugatorOpen);
     QCOMPARE(W().findChildren<Tconug*>().size(), 0);
-    W().tverbsExecute();
+    W().tverbs->trigger();  // the menu item
     QCOMPARE(W().findChildren<Tconug*>().size(), 1);
   }
 
@@ -462,7 +462,7 @@ class MainWindowTest : public QObject {
 
   void informationAreaOpensClosesAndCollapses() {
     const int p1 = W().Panel1->height();
-    W().Panel4Click();
+    QTest::mouseClick(W().Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
     QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 3);
     QCOMPARE(W().Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -497,7 +497,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
     QCOMPARE(W().Panel4->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(W().Panel2->height(), 29);
-    W().Panel4Click();
+    QTest::mouseClick(W().Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
   }
 

@@ -23,6 +23,7 @@
 #include "dictionary/search_rules.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/x11_input.h"
 
 namespace tarvelo {
 namespace {
@@ -44,22 +45,6 @@ const MemoryResources& Dictionary() {
   }();
   return resources;
 }
-
-void Xdo(const QStringList& args) {
-  QProcess xdotool;
-  xdotool.start("xdotool", args);
-  QVERIFY(xdotool.waitForFinished(10000));
-  QCOMPARE(xdotool.exitCode(), 0);
-}
-
-// A left click at a point of a widget, by the pointer.
-void Click(QWidget* widget, QPoint local) {
-  const QPoint at = widget->mapToGlobal(local);
-  Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-void TypeKeys(const QString& text) { Xdo({"type", "--delay", "40", text}); }
-void PressKeys(const QString& keys) { Xdo({"key", "--delay", "40", keys}); }
 
 // The test tree's clipboard owner that misbehaves as `args` say, once it holds the
 // clipboard. It exits when another owner takes the clipboard.
@@ -83,15 +68,6 @@ qint64 TimerLateness(int ms) {
   tick.start(20);
   while (clock.elapsed() < ms) QTest::qWait(5);
   return std::max(late, since_tick.elapsed() - 20);
-}
-
-void CopyElsewhere(const QString& text) {
-  QProcess xclip;
-  xclip.start("xclip", {"-selection", "clipboard", "-t", "UTF8_STRING"});
-  QVERIFY(xclip.waitForStarted());
-  xclip.write(text.toUtf8());
-  xclip.closeWriteChannel();
-  QVERIFY(xclip.waitForFinished(30000));
 }
 
 }  // namespace
@@ -122,7 +98,7 @@ class MainWindowX11Test : public QObject {
     });
     when_shown.start(100);
     QToolButton* button = w->ToolButton14;
-    Click(button, QPoint(button->width() - 5, button->height() / 2));
+    testing::ClickAt(button, QPoint(button->width() - 5, button->height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!w->PopupMenu1->isVisible(), 5000);
   }
@@ -148,11 +124,11 @@ class MainWindowX11Test : public QObject {
 
   void typingThroughBothKeyMaps() {
     // Bulgarian (BDS): the US keys "ukrhd" are the letters of "книга".
-    Click(w->ToolButton8, w->ToolButton8->rect().center());
+    testing::ClickAt(w->ToolButton8, w->ToolButton8->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, 5000);
     ChooseTyping("InternalBulgarian1");
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ComboBox1), 5000);
-    TypeKeys("ukrhd");
+    testing::TypeKeys("ukrhd");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), 5000);
     QCOMPARE(Headword(), QString::fromUtf8("книга"));
     QCOMPARE(w->Label3->text(), QString("kitap"));
@@ -160,10 +136,10 @@ class MainWindowX11Test : public QObject {
     SaveScreen("x11-bds-kniga.png");
 
     // Internal Turkish: "[" is "ğ".
-    Click(w->ToolButton7, w->ToolButton7->rect().center());
+    testing::ClickAt(w->ToolButton7, w->ToolButton7->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::TurkishToBulgarian, 5000);
     ChooseTyping("Internal1");
-    TypeKeys("do[an");
+    testing::TypeKeys("do[an");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("doğan"), 5000);
     QCOMPARE(Headword(), QString::fromUtf8("doğan"));
     QCOMPARE(w->Label3->text(), QString::fromUtf8("сокол"));
@@ -173,21 +149,21 @@ class MainWindowX11Test : public QObject {
   void enterFillsTheDropDownHistory() {
     ChooseTyping("Windows1");
     for (const char* word : {"kitap", "ev"}) {
-      PressKeys("ctrl+l");
-      TypeKeys(word);
+      testing::PressKeys("ctrl+l");
+      testing::TypeKeys(word);
       QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(word), 5000);
-      PressKeys("Return");
+      testing::PressKeys("Return");
     }
     QTRY_COMPARE_WITH_TIMEOUT(w->ComboBox1->count(), 2, 5000);
     QCOMPARE(w->ComboBox1->itemText(0), QString("kitap"));
     QCOMPARE(w->ComboBox1->itemText(1), QString("ev"));
     // Down walks the word list; the history opens with Alt+Down.
-    PressKeys("Down");
+    testing::PressKeys("Down");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
-    PressKeys("alt+Down");
+    testing::PressKeys("alt+Down");
     QTRY_VERIFY_WITH_TIMEOUT(w->ComboBox1->view()->isVisible(), 5000);
     SaveScreen("x11-history.png");
-    PressKeys("Escape");
+    testing::PressKeys("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!w->ComboBox1->view()->isVisible(), 5000);
   }
 
@@ -200,7 +176,7 @@ class MainWindowX11Test : public QObject {
   }
   void aSilentClipboardOwnerDoesNotHoldUpTheWindow() {
     QFETCH(bool, hidden);
-    CopyElsewhere("ev");
+    testing::CopyElsewhere("ev");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 10000);
     if (hidden) w->Exit1Click();  // the tray menu's "Hide"
     const std::unique_ptr<QProcess> owner = HostileOwner({"silent"});
@@ -209,7 +185,7 @@ class MainWindowX11Test : public QObject {
     qInfo("a timer's lateness while a silent owner holds the clipboard: %lld ms", late);
     QVERIFY2(late < 300, qPrintable(QString("%1 ms late").arg(late)));
 
-    CopyElsewhere("kitap");
+    testing::CopyElsewhere("kitap");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 10000);
     if (hidden) {
       QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), 10000);
@@ -228,13 +204,13 @@ class MainWindowX11Test : public QObject {
       const std::unique_ptr<QProcess> owner = HostileOwner({"late", "700", "kitap"});
       QVERIFY(owner);
       QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 10000);
-      CopyElsewhere("ev");
+      testing::CopyElsewhere("ev");
       QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 10000);
       QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
     }
     const std::unique_ptr<QProcess> owner = HostileOwner({"late", "1000", "kitap"});
     QVERIFY(owner);
-    CopyElsewhere(QString::fromUtf8("çiçek"));
+    testing::CopyElsewhere("çiçek");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
     // It answers after a second, then sees that it lost the clipboard and ends.
     QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
@@ -243,12 +219,12 @@ class MainWindowX11Test : public QObject {
   }
 
   void copiedWordsAreLookedUpInTheirOwnScript() {
-    CopyElsewhere(QString::fromUtf8("  çiçek."));
+    testing::CopyElsewhere("  çiçek.");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
     QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
 
-    CopyElsewhere(QString::fromUtf8("книга\n"));
+    testing::CopyElsewhere("книга\n");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("книга"), 10000);
     QCOMPARE(w->direction(), Direction::BulgarianToTurkish);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);

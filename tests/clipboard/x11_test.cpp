@@ -16,9 +16,12 @@
 #include "clipboard/ui/clipboard_popup.h"
 #include "dictionary/search_rules.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/x11_input.h"
 
 namespace tarvelo {
 namespace {
+
+using testing::CopyElsewhere;
 
 const MemoryResources& Dictionary() {
   static const MemoryResources resources = [] {
@@ -35,17 +38,6 @@ const MemoryResources& Dictionary() {
   return resources;
 }
 
-// Another program puts `bytes` on the clipboard. xclip stays in the background to
-// serve them until another owner takes the clipboard.
-void CopyElsewhere(const QByteArray& bytes) {
-  QProcess xclip;
-  xclip.start("xclip", {"-selection", "clipboard", "-t", "UTF8_STRING"});
-  QVERIFY(xclip.waitForStarted());
-  xclip.write(bytes);
-  xclip.closeWriteChannel();
-  QVERIFY(xclip.waitForFinished(30000));
-}
-
 }  // namespace
 
 class X11ClipboardTest : public QObject {
@@ -53,19 +45,42 @@ class X11ClipboardTest : public QObject {
 
  private:
   std::unique_ptr<TKarpuz> w;
+  QProcess tray_host;  // trayer, when it is installed: the notification area the user clicks in
 
   QByteArray Search() const { return QByteArray::fromStdString(w->SearchText()); }
+
+  // A left click on the window's icon in the notification area, far enough from the last
+  // one not to make a double click with it.
+  void ClickTrayIcon() {
+    QVERIFY(w->Tray() && w->Tray()->IsShown());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect icon = w->Tray()->Icon()->geometry();
+    QVERIFY(!icon.isEmpty());
+    testing::ClickAtScreen(icon.center());
+  }
 
  private slots:
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    // The host is up before the window, as on a desktop, so the window gets its icon.
+    const QString trayer = QStandardPaths::findExecutable("trayer");
+    if (!trayer.isEmpty()) {
+      tray_host.start(trayer, {"--edge", "top", "--align", "right"});  // away from the popup
+      QVERIFY(tray_host.waitForStarted());
+      QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    }
     w = std::make_unique<TKarpuz>(Dictionary(), QDir::temp().filePath("tarvelo-x11-test.lock"));
     QVERIFY(!w->Refused());
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     // The clipboard is watched from the first paint on.
     QTRY_VERIFY(w->Form1() != nullptr);
   }
-  void cleanupTestCase() { w.reset(); }
+  void cleanupTestCase() {
+    w.reset();
+    if (tray_host.state() == QProcess::NotRunning) return;
+    tray_host.terminate();
+    QVERIFY(tray_host.waitForFinished(5000));
+  }
 
   void aTextCopiedByAnotherProgramIsLookedUp() {
     CopyElsewhere("Kalem");
@@ -79,8 +94,9 @@ class X11ClipboardTest : public QObject {
   }
 
   void whileHiddenTheFoundWordComesUpInThePopup() {
-    w->Exit1Click();
-    QVERIFY(!w->isVisible());
+    if (tray_host.state() == QProcess::NotRunning) QSKIP("trayer is not installed: no tray icon to hide the window with");
+    ClickTrayIcon();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
     CopyElsewhere("ev");
     QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), 10000);
     QCOMPARE(w->Form1()->Label1->text(), QString("ev"));
@@ -88,8 +104,8 @@ class X11ClipboardTest : public QObject {
     QCOMPARE(w->Form1()->frameGeometry(), QRect(1280 - 169, 1024 - 106, 160, 101));
     QVERIFY(!w->isVisible());
     QVERIFY(QApplication::activeWindow() != w->Form1());
-    w->Show1Click();
-    QVERIFY(w->isVisible());
+    ClickTrayIcon();
+    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 5000);
   }
 
   void invalidUtf8FromAnotherProgram() {
@@ -128,14 +144,8 @@ class X11ClipboardTest : public QObject {
     QVERIFY(heartbeats > 0);
   }
 
-  // Last: a tray host that appears while the program runs gives the main window no icon.
   void withATrayHostTheIconComesAndGoes() {
-    const QString trayer = QStandardPaths::findExecutable("trayer");
-    if (trayer.isEmpty()) QSKIP("trayer is not installed: no tray host to show an icon in");
-    QProcess host;
-    host.start(trayer, {"--edge", "bottom", "--align", "right"});
-    QVERIFY(host.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    if (tray_host.state() == QProcess::NotRunning) QSKIP("trayer is not installed: no tray host to show an icon in");
 
     QWidget owner;
     TrayIcon tray(&owner);
@@ -147,9 +157,6 @@ class X11ClipboardTest : public QObject {
     QVERIFY(tray.Add());  // once only
     tray.Remove();
     QVERIFY(!tray.IsShown());
-
-    host.terminate();
-    QVERIFY(host.waitForFinished(5000));
   }
 };
 

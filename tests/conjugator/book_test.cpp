@@ -71,8 +71,12 @@ TEST(ConjugationBook, KeepsColoursAndGivesEachTextAFontOfItsCharset) {
       const rtf::Font* font = book->FontByNumber(r.format.font);
       ASSERT_NE(font, nullptr);
       for (const char32_t c : r.text) {
-        if (c >= 0x400 && c < 0x500) EXPECT_EQ(font->charset, 204);
-        if (c == U'ş' || c == U'ı' || c == U'ğ') EXPECT_EQ(font->charset, 162);
+        if (c >= 0x400 && c < 0x500) {
+          EXPECT_EQ(font->charset, 204);
+        }
+        if (c == U'ş' || c == U'ı' || c == U'ğ') {
+          EXPECT_EQ(font->charset, 162);
+        }
       }
     }
   }

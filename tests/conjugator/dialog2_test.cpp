@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "conjugator/ui/conjugation_dialog.h"
+#include "tests/conjugator/dialog_driving.h"
 
 namespace tarvelo {
 
@@ -24,10 +25,7 @@ class OtherTensesDialogTest : public QObject {
  private:
   Tconug* dialog = nullptr;
 
-  void Conjugate(const QString& verb) {
-    dialog->Edit1->setText(verb);
-    QTest::mouseClick(dialog->ToolButton14, Qt::LeftButton);
-  }
+  void Conjugate(const QString& verb) { testing::Conjugate(*dialog, verb); }
   QString Sheet() const { return dialog->re1->toPlainText(); }
   QColor ColorOf(const QString& text, int nth = 0) const {
     QTextCursor c(dialog->re1->document());
@@ -45,8 +43,7 @@ class OtherTensesDialogTest : public QObject {
  private slots:
   void init() {
     dialog = new Tconug;
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(testing::ShowActive(*dialog));
   }
   void cleanup() { delete dialog; }
 

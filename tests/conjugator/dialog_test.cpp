@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "conjugator/ui/conjugation_dialog.h"
+#include "tests/conjugator/dialog_driving.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
@@ -43,25 +44,7 @@ class DialogTest : public QObject {
  private:
   TestDialog* dialog = nullptr;
 
-  // Clicks into the input box, empties it and types the text key by key into the widget
-  // with the focus; letters beyond Latin-1 arrive as key events with their text.
-  void Type(const QString& text) {
-    QTest::mouseClick(dialog->Edit1, Qt::LeftButton, Qt::NoModifier, dialog->Edit1->rect().center());
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(focus, Qt::Key_Backspace);
-    for (QChar ch : text) {
-      if (ch.unicode() < 128) {
-        QTest::keyClick(focus, ch.toLatin1());
-      } else {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(focus, &press);
-        QApplication::sendEvent(focus, &release);
-      }
-    }
-  }
+  void Type(const QString& text) { testing::TypeVerb(*dialog, text); }
   QString Sheet() const { return dialog->re1->toPlainText(); }
   // A click where the user clicks a control: a tool button in its middle, a radio button
   // or check box on its mark.
@@ -89,9 +72,7 @@ class DialogTest : public QObject {
   }
   void init() {
     dialog = new TestDialog;
-    dialog->show();
-    dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(testing::ShowActive(*dialog));
   }
   void cleanup() { delete dialog; }
 

@@ -16,6 +16,7 @@
 
 #include "conjugator/ui/conjugation_dialog.h"
 #include "conjugator/ui/sheet_take_away.h"
+#include "tests/conjugator/dialog_driving.h"
 #include "platform/rtf/rtf_document.h"
 
 namespace tarvelo {
@@ -26,11 +27,7 @@ class TakeAwayTest : public QObject {
  private:
   Tconug* dialog = nullptr;
 
-  void Conjugate(const QString& verb) {
-    QTest::mouseClick(dialog->Edit1, Qt::LeftButton);
-    QTest::keyClicks(QApplication::focusWidget(), verb);
-    QTest::mouseClick(dialog->ToolButton14, Qt::LeftButton);
-  }
+  void Conjugate(const QString& verb) { testing::Conjugate(*dialog, verb); }
 
   // Clicks `button`, and types `path` and Enter into the save dialog it opens, as a user
   // does: into the dialog's focused file-name box. A dialog that never gets its input is
@@ -74,8 +71,7 @@ class TakeAwayTest : public QObject {
  private slots:
   void init() {
     dialog = new Tconug;
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(testing::ShowActive(*dialog));
   }
   void cleanup() { delete dialog; }
 

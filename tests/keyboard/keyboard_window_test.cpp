@@ -159,7 +159,7 @@ class KeyboardWindowTest : public QObject {
     // Selecting the entry on display does not enable it again; another entry does.
     W().ListView1SelectItem(0);
     QVERIFY(!W().ToolButton19->isEnabled());
-    W().ToolButton11Click();
+    QTest::mouseClick(W().ToolButton11, Qt::LeftButton);
     QVERIFY(W().ToolButton19->isEnabled());
     QCOMPARE(W().Label3->Page(), CodePage::Windows1251);
   }
@@ -167,7 +167,7 @@ class KeyboardWindowTest : public QObject {
   void transliterationInTheBulgarianDirectionOnlyDisablesTheButton() {
     W().ToolButton8->click();
     const std::string turkish = W().Label3->Bytes();
-    W().ToolButton19Click();
+    QTest::mouseClick(W().ToolButton19, Qt::LeftButton);
     QCOMPARE(W().Label3->Bytes(), turkish);
     QVERIFY(!W().ToolButton19->isEnabled());
   }

@@ -11,22 +11,25 @@ check() {  # check "description" expected-status expected-output command...
     printf 'FAIL %s: printed\n[%s]\nwanted\n[%s]\n' "$desc" "$out" "$want_out"; fail=1
   fi
 }
-check "one" 0 "bir 
+check "one" 0 "bir
 едно
 " "$cli" spell 1
-check "thousand and one" 0 "bin bir 
+check "twelve" 0 "on iki
+дванадесет
+" "$cli" spell 12
+check "thousand and one" 0 "bin bir
 хиляда и едно
 " "$cli" spell 1001
-check "twelve digits" 0 "yüz yirmi üç milyar dört yüz elli altı milyon yedi yüz seksen dokuz bin on iki 
+check "twelve digits" 0 "yüz yirmi üç milyar dört yüz elli altı milyon yedi yüz seksen dokuz bin on iki
 сто двадесет и три милиарда четиристотин петдесет и шест милиона седемстотин осемдесет и девет хиляди и дванадесет
 " "$cli" spell 123456789012
-check "zero" 0 "sıfır 
+check "zero" 0 "sıfır
 нула
 " "$cli" spell 000
-check "trailing letters go" 0 "on iki 
+check "trailing letters go" 0 "on iki
 дванадесет
 " "$cli" spell 12ab
-check "trailing Cyrillic letter goes" 0 "on iki 
+check "trailing Cyrillic letter goes" 0 "on iki
 дванадесет
 " "$cli" spell 12я
 check "only letters" 0 "

@@ -201,7 +201,7 @@ class ShellMainWindowTest : public QObject {
     QVERIFY(!w.HelpMode);
     QVERIFY(!w.whatsthis->isChecked());
     QVERIFY(!w.ToolButton16->isChecked());
-    w.whatsthisExecute();
+    w.whatsthis->trigger();  // and again
     QVERIFY(w.HelpMode);
     QVERIFY(w.whatsthis->isChecked());
     QVERIFY(w.ToolButton16->isChecked());
@@ -257,7 +257,7 @@ class ShellMainWindowTest : public QObject {
     QVERIFY(tip_->isHidden());
     MoveToNowhere();
 
-    w.whatsthisExecute();
+    w.whatsthis->trigger();  // the menu item
     QTest::mouseMove(target, middle);
     QTest::mouseMove(target, inside);
     QVERIFY(tip_->isVisible());
@@ -273,7 +273,7 @@ class ShellMainWindowTest : public QObject {
   void MovingOntoAnotherControlSwitchesTheTip() {
     Start();
     TKarpuz& w = *window_;
-    w.whatsthisExecute();
+    w.whatsthis->trigger();  // the menu item
     const QWidget* path[] = {w.ToolButton12, w.ToolButton11, w.ToolButton1, w.Panel3, w.Panel2, w.ListView1};
     const TipControl tips[] = {TipControl::ToolButton12, TipControl::ToolButton11, TipControl::ToolButton1,
                                TipControl::Panel3, TipControl::Panel2, TipControl::ListView1};
@@ -286,7 +286,7 @@ class ShellMainWindowTest : public QObject {
                ToUtf8(HelpTipText(tips[i]), CodePage::Windows1251));
     }
     // Mode off: the tip that is up goes when the pointer leaves; no new one comes.
-    w.whatsthisExecute();
+    w.whatsthis->trigger();  // the menu item
     MoveToNowhere();
     QVERIFY(tip_->isHidden());
     QTest::mouseMove(w.ToolButton4, w.ToolButton4->rect().center());
@@ -297,7 +297,7 @@ class ShellMainWindowTest : public QObject {
     Start();
     TKarpuz& w = *window_;
     w.about->trigger();
-    w.aboutExecute();
+    w.about->trigger();  // and once more
     QList<Tubout*> boxes = w.findChildren<Tubout*>();
     QCOMPARE(boxes.size(), 2);
     QPointer<Tubout> first = boxes[0], second = boxes[1];

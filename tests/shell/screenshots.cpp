@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
       painter.end();
       ok &= sheet.save(out.filePath(QString("main-%1.png").arg(language.name)));
     }
-    karpuz.whatsthisExecute();
+    karpuz.whatsthis->trigger();  // the menu item
     QApplication::processEvents();
     const QPoint at(60, 40);
     QTest::mouseMove(karpuz.Panel3, at);

@@ -16,9 +16,7 @@ namespace tarvelo::suggest {
 namespace {
 
 TEST(Evaluation, TopThreeByKind) {
-  DictionaryStore store;
-  store.Open(EmbeddedResources());
-  const SuggestionEngine engine(store, EmbeddedResources());
+  const SuggestionEngine engine(ShippedDictionary(), EmbeddedResources());
   std::ifstream in(TARVELO_EVALUATION_LIST);
   ASSERT_TRUE(in) << TARVELO_EVALUATION_LIST;
   struct Tally {
@@ -38,7 +36,7 @@ TEST(Evaluation, TopThreeByKind) {
     const Direction d = dir == "tr" ? Direction::TurkishToBulgarian : Direction::BulgarianToTurkish;
     const CodePage page = d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
     const std::string want = FromUtf8(meant, page);
-    const auto& list = store.Headwords(d);
+    const auto& list = ShippedDictionary().Headwords(d);
     if (std::find(list.begin(), list.end(), want) == list.end()) {
       ++absent;  // the dictionary lacks the headword meant
       continue;

@@ -16,17 +16,8 @@ namespace {
 constexpr Direction kTr = Direction::TurkishToBulgarian;
 constexpr Direction kBg = Direction::BulgarianToTurkish;
 
-const DictionaryStore& Store() {
-  static const DictionaryStore store = [] {
-    DictionaryStore s;
-    s.Open(EmbeddedResources());
-    return s;
-  }();
-  return store;
-}
-
 const SuggestionEngine& Engine() {
-  static const SuggestionEngine engine(Store(), EmbeddedResources());
+  static const SuggestionEngine engine(ShippedDictionary(), EmbeddedResources());
   return engine;
 }
 
@@ -41,7 +32,7 @@ std::vector<Shown> Suggest(const SuggestionEngine& engine, Direction d, std::str
                            std::size_t limit = 10) {
   std::vector<Shown> out;
   for (const Suggestion& s : engine.Suggest(d, text, limit).suggestions) {
-    out.push_back({ToUtf8(Store().Headword(d, s.index), PageOf(d)), std::string(KindName(s.kind)),
+    out.push_back({ToUtf8(ShippedDictionary().Headword(d, s.index), PageOf(d)), std::string(KindName(s.kind)),
                    ToUtf8(s.analysis, PageOf(d))});
   }
   return out;
@@ -241,7 +232,7 @@ TEST(Suggest, AtMostTheLimitAndEachHeadwordOnce) {
 TEST(Suggest, TyposOfEqualDistanceByFrequency) {
   // "kiz" is one edit from both "kim" and "kil"; the list decides their order.
   auto order = [](std::string_view frequencies) {
-    const SuggestionEngine engine(Store(), frequencies, "");
+    const SuggestionEngine engine(ShippedDictionary(), frequencies, "");
     std::vector<std::string> typos;
     for (const Shown& s : Suggest(engine, kTr, "kiz", 100)) {
       if (s.headword == "kim" || s.headword == "kil") typos.push_back(s.headword);
