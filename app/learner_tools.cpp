@@ -54,16 +54,16 @@ QToolButton* EntryButton(QWidget* parent, const char* name, const QIcon& icon) {
 }  // namespace
 
 LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
-  SpeakHeadword = EntryButton(window->Panel3, "SpeakHeadword", SpeakerIcon());
-  SpeakTranslation = EntryButton(window->Panel3, "SpeakTranslation", SpeakerIcon());
-  Star = EntryButton(window->Panel3, "Star", StarIcon(false));
+  SpeakHeadword = EntryButton(window->ui.Panel3, "SpeakHeadword", SpeakerIcon());
+  SpeakTranslation = EntryButton(window->ui.Panel3, "SpeakTranslation", SpeakerIcon());
+  Star = EntryButton(window->ui.Panel3, "Star", StarIcon(false));
   Star->setCheckable(true);
-  window->Panel3->installEventFilter(this);
+  window->ui.Panel3->installEventFilter(this);
   connect(SpeakHeadword, &QToolButton::clicked, this, [this] { Speak(true); });
   connect(SpeakTranslation, &QToolButton::clicked, this, [this] { Speak(false); });
   connect(Star, &QToolButton::clicked, this, &LearnerTools::ToggleStar);
 
-  HistoryMenu = window->ab1->addMenu(QString());
+  HistoryMenu = window->ui.ab1->addMenu(QString());
   HistoryMenu->setObjectName("HistoryMenu");
   connect(HistoryMenu, &QMenu::aboutToShow, this, &LearnerTools::FillHistoryMenu);
   clear_history_ = new QAction(this);
@@ -95,12 +95,12 @@ LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
   connect(window, &TKarpuz::entryShown, this, &LearnerTools::EntryShown);
   connect(window, &TKarpuz::entryOpened, this, &LearnerTools::RecordLook);
   // A click on a word list opens its entry on purpose.
-  for (HeadwordListView* list : {window->ListView1, window->ListView2}) {
+  for (HeadwordListView* list : {window->ui.ListView1, window->ui.ListView2}) {
     connect(list, &QAbstractItemView::clicked, this, &LearnerTools::RecordLook);
   }
   connect(window, &TKarpuz::menuLanguageChanged, this, &LearnerTools::Retitle);
   connect(&SpokenWords::Instance(), &SpokenWords::soundMissing, this, [this] {
-    window_->StatusBar1->showMessage(ToQString(Texts().no_sound_device, Texts().page), 10000);
+    window_->ui.StatusBar1->showMessage(ToQString(Texts().no_sound_device, Texts().page), 10000);
   });
   // The window shows its first entry while it is made; what the user brings up later counts.
   QTimer::singleShot(0, this, [this] { armed_ = true; });
@@ -153,14 +153,14 @@ void LearnerTools::EntryShown() {
 
 void LearnerTools::RecordLook() {
   look_timer_.stop();
-  const std::string& headword = window_->Label2->Bytes();
+  const std::string& headword = window_->ui.Label2->Bytes();
   if (headword.empty()) return;
   History().Add(window_->direction(), headword, QDateTime::currentSecsSinceEpoch());
   TellOnce(History().Message(), history_told_);
 }
 
 void LearnerTools::UpdateStar() {
-  const std::string& headword = window_->Label2->Bytes();
+  const std::string& headword = window_->ui.Label2->Bytes();
   const bool starred = !headword.empty() && WordBook().Contains(window_->direction(), headword);
   Star->setChecked(starred);
   Star->setIcon(StarIcon(starred));
@@ -169,11 +169,11 @@ void LearnerTools::UpdateStar() {
 }
 
 void LearnerTools::ToggleStar() {
-  const std::string& headword = window_->Label2->Bytes();
+  const std::string& headword = window_->ui.Label2->Bytes();
   if (!headword.empty()) {
     learning::WordBook& book = WordBook();
     const std::size_t before = book.Entries().size();
-    book.Toggle(window_->direction(), headword, window_->Label3->Bytes());
+    book.Toggle(window_->direction(), headword, window_->ui.Label3->Bytes());
     if (book.Entries().size() != before) TellOnce(book.Message(), book_told_);
     if (book_window_) book_window_->Refill();
   }
@@ -183,20 +183,20 @@ void LearnerTools::ToggleStar() {
 void LearnerTools::Speak(bool headword) {
   const Direction d = window_->direction();
   const bool turkish = (d == Direction::TurkishToBulgarian) == headword;
-  const QString text = headword ? window_->Label2->text() : window_->Label3->text();
+  const QString text = headword ? window_->ui.Label2->text() : window_->ui.Label3->text();
   SpokenWords::Instance().Say(turkish ? SpeechLanguage::Turkish : SpeechLanguage::Bulgarian, text);
 }
 
 bool LearnerTools::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_->Panel3 && event->type() == QEvent::Resize) PlaceButtons();
+  if (watched == window_->ui.Panel3 && event->type() == QEvent::Resize) PlaceButtons();
   return QObject::eventFilter(watched, event);
 }
 
 // The star in the entry's top right corner, the headword's speak button right after the
 // headword, the translation's at the right of its first line.
 void LearnerTools::PlaceButtons() {
-  const int width = window_->Panel3->width();
-  const CodePageLabel* label = window_->Label2;
+  const int width = window_->ui.Panel3->width();
+  const CodePageLabel* label = window_->ui.Label2;
   const int room = std::max(0, width - kEdge - kHeadwordRightMargin);
   const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
   Star->move(width - kEdge - kButton, 4);
@@ -226,7 +226,7 @@ void LearnerTools::FillHistoryMenu() {
   clear_history_->setEnabled(shown > 0);
 }
 
-void LearnerTools::OpenHistoryMenu() { window_->ab1->setActiveAction(HistoryMenu->menuAction()); }
+void LearnerTools::OpenHistoryMenu() { window_->ui.ab1->setActiveAction(HistoryMenu->menuAction()); }
 
 // ---- Word book ----
 

@@ -160,11 +160,11 @@ void TKarpuz::BuildActions() {
 
 void TKarpuz::BuildMenuBar() {
   // Captions as stored with the layout; the Turkish set replaces them at start-up.
-  ab1 = new QMenuBar(this);
-  ab1->setObjectName("ab1");
-  ab1->setNativeMenuBar(false);
+  ui.ab1 = new QMenuBar(this);
+  ui.ab1->setObjectName("ab1");
+  ui.ab1->setNativeMenuBar(false);
 
-  QMenu* dictionary = ab1->addMenu(Text("Речник"));
+  QMenu* dictionary = ui.ab1->addMenu(Text("Речник"));
   QMenu* language = dictionary->addMenu(Text("Език на менюто"));
   language->addAction(bulgarian);
   language->addAction(english);
@@ -173,12 +173,12 @@ void TKarpuz::BuildMenuBar() {
   dictionary->addSeparator();
   dictionary->addAction(exit3);
 
-  QMenu* tools = ab1->addMenu(Text("Инструменти"));
+  QMenu* tools = ui.ab1->addMenu(Text("Инструменти"));
   tools->addAction(sayar);
   tools->addSeparator();
   tools->addAction(tverbs);
 
-  QMenu* help_menu = ab1->addMenu(Text("Помощ"));
+  QMenu* help_menu = ui.ab1->addMenu(Text("Помощ"));
   help_menu->addAction(helpexec);
   help_menu->addSeparator();
   help_menu->addAction(whatsthis);
@@ -200,84 +200,84 @@ QAction* TKarpuz::MenuItemAt(std::initializer_list<int> path) const {
   MenuPosition position;
   if (path.size() == 0 || path.size() > position.index.size()) return nullptr;
   for (int index : path) position.index[static_cast<std::size_t>(position.depth++)] = index;
-  return MenuBarItem(*ab1, position);
+  return MenuBarItem(*ui.ab1, position);
 }
 
 void TKarpuz::BuildToolBar() {
-  VLToolBar = new QToolBar(this);
-  VLToolBar->setObjectName("VLToolBar");
-  VLToolBar->setMovable(false);
-  VLToolBar->setFloatable(false);
-  VLToolBar->setIconSize(QSize(20, 20));
-  VLToolBar->setFont(PixelFont("Verdana", 12));
-  VLToolBar->setContentsMargins(0, 0, 0, 0);
+  ui.VLToolBar = new QToolBar(this);
+  ui.VLToolBar->setObjectName("VLToolBar");
+  ui.VLToolBar->setMovable(false);
+  ui.VLToolBar->setFloatable(false);
+  ui.VLToolBar->setIconSize(QSize(20, 20));
+  ui.VLToolBar->setFont(PixelFont("Verdana", 12));
+  ui.VLToolBar->setContentsMargins(0, 0, 0, 0);
 
-  ComboBox1 = new QComboBox(VLToolBar);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // the drop-down list is filled by Enter
-  ComboBox1->setDuplicatesEnabled(true);
-  ComboBox1->setCompleter(nullptr);  // the box never completes what is typed
-  ComboBox1->setFixedWidth(165);
-  ComboBox1->setFont(PixelFont("Verdana", 12));
+  ui.ComboBox1 = new QComboBox(ui.VLToolBar);
+  ui.ComboBox1->setObjectName("ComboBox1");
+  ui.ComboBox1->setEditable(true);
+  ui.ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // the drop-down list is filled by Enter
+  ui.ComboBox1->setDuplicatesEnabled(true);
+  ui.ComboBox1->setCompleter(nullptr);  // the box never completes what is typed
+  ui.ComboBox1->setFixedWidth(165);
+  ui.ComboBox1->setFont(PixelFont("Verdana", 12));
   // The combo box holds the focus itself (its line edit's focus proxy) and hands focus and
   // key events straight to its line edit, past any filter there: both are watched on the
   // combo box, where the window system delivers them.
-  ComboBox1->installEventFilter(this);
-  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TKarpuz::ComboBox1Change);
-  connect(ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
-  VLToolBar->addWidget(ComboBox1);
+  ui.ComboBox1->installEventFilter(this);
+  connect(ui.ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TKarpuz::ComboBox1Change);
+  connect(ui.ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
+  ui.VLToolBar->addWidget(ui.ComboBox1);
 
   auto button = [this](QToolButton*& b, const char* name, int image) {
-    b = new QToolButton(VLToolBar);
+    b = new QToolButton(ui.VLToolBar);
     b->setObjectName(name);
     b->setAutoRaise(true);
     b->setFixedSize(24, 24);
     SetImage(b, image);
-    VLToolBar->addWidget(b);
+    ui.VLToolBar->addWidget(b);
   };
-  VLToolBar->addSeparator();
-  button(ToolButton7, "ToolButton7", 10);
-  button(ToolButton8, "ToolButton8", 5);
-  ToolButton7->setCheckable(true);
-  ToolButton8->setCheckable(true);
-  ToolButton7->setChecked(true);
-  VLToolBar->addSeparator();
-  button(ToolButton12, "ToolButton12", 12);
-  button(ToolButton11, "ToolButton11", 11);
-  VLToolBar->addSeparator();
-  button(ToolButton1, "ToolButton1", 2);
-  VLToolBar->addSeparator();
-  button(ToolButton19, "ToolButton19", 19);
-  VLToolBar->addSeparator();
-  button(ToolButton4, "ToolButton4", 8);
-  button(ToolButton6, "ToolButton6", 17);
-  VLToolBar->addSeparator();
-  button(ToolButton17, "ToolButton17", 5);
-  VLToolBar->addSeparator();
-  button(ToolButton14, "ToolButton14", 14);
-  VLToolBar->addSeparator();
-  button(ToolButton16, "ToolButton16", 16);
-  VLToolBar->addSeparator();
-  for (QToolButton* b : {ToolButton17, ToolButton14}) {
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton7, "ToolButton7", 10);
+  button(ui.ToolButton8, "ToolButton8", 5);
+  ui.ToolButton7->setCheckable(true);
+  ui.ToolButton8->setCheckable(true);
+  ui.ToolButton7->setChecked(true);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton12, "ToolButton12", 12);
+  button(ui.ToolButton11, "ToolButton11", 11);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton1, "ToolButton1", 2);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton19, "ToolButton19", 19);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton4, "ToolButton4", 8);
+  button(ui.ToolButton6, "ToolButton6", 17);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton17, "ToolButton17", 5);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton14, "ToolButton14", 14);
+  ui.VLToolBar->addSeparator();
+  button(ui.ToolButton16, "ToolButton16", 16);
+  ui.VLToolBar->addSeparator();
+  for (QToolButton* b : {ui.ToolButton17, ui.ToolButton14}) {
     b->setFixedSize(36, 24);
     b->setPopupMode(QToolButton::MenuButtonPopup);
   }
-  ToolButton16->setCheckable(true);
+  ui.ToolButton16->setCheckable(true);
 
   // The language button's menu: fixed captions in every language.
-  PopupMenu2 = new QMenu(this);
-  PopupMenu2->setObjectName("PopupMenu2");
+  ui.PopupMenu2 = new QMenu(this);
+  ui.PopupMenu2->setObjectName("PopupMenu2");
   for (const LanguagePopupItem& l : kLanguagePopupItems) {
-    QAction* item = PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), ToQString(l.caption, CodePage::Windows1252));
+    QAction* item = ui.PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), ToQString(l.caption, CodePage::Windows1252));
     item->setObjectName(QString::fromLatin1(l.name.data(), static_cast<qsizetype>(l.name.size())));
     connect(item, &QAction::triggered, LanguageAction(l.language), &QAction::trigger);
   }
-  ToolButton17->setMenu(PopupMenu2);
+  ui.ToolButton17->setMenu(ui.PopupMenu2);
 
   // The keyboard button's menu; "Bulgarian (Phonetic)" has no handler.
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName("PopupMenu1");
+  ui.PopupMenu1 = new QMenu(this);
+  ui.PopupMenu1->setObjectName("PopupMenu1");
   const struct { const char* name; const char* caption; int image; void (TKarpuz::*handler)(); } keyboards[] = {
       {"Windows1", "Windows", 14, &TKarpuz::Windows1Click},
       {"Internal1", "Internal Turkish", 15, &TKarpuz::Internal1Click},
@@ -285,32 +285,32 @@ void TKarpuz::BuildToolBar() {
       {"InternalBulgarianPhonetic1", "Bulgarian (Phonetic)", 20, nullptr},
   };
   for (const auto& k : keyboards) {
-    QAction* item = PopupMenu1->addAction(ToolImage(EmbeddedResources(), k.image), Text(k.caption));
+    QAction* item = ui.PopupMenu1->addAction(ToolImage(EmbeddedResources(), k.image), Text(k.caption));
     item->setObjectName(k.name);
     if (k.handler) connect(item, &QAction::triggered, this, k.handler);
   }
-  ToolButton14->setMenu(PopupMenu1);
+  ui.ToolButton14->setMenu(ui.PopupMenu1);
 
   // The command table of the tool bar.
-  connect(ToolButton7, &QToolButton::clicked, this, &TKarpuz::ToolButton7Click);
-  connect(ToolButton8, &QToolButton::clicked, this, &TKarpuz::ToolButton8Click);
-  connect(ToolButton12, &QToolButton::clicked, this, &TKarpuz::ToolButton12Click);
-  connect(ToolButton11, &QToolButton::clicked, this, &TKarpuz::ToolButton11Click);
-  connect(ToolButton1, &QToolButton::clicked, this, &TKarpuz::ToolButton1Click);
-  connect(ToolButton19, &QToolButton::clicked, this, &TKarpuz::ToolButton19Click);
-  connect(ToolButton4, &QToolButton::clicked, sayar, &QAction::trigger);
-  connect(ToolButton6, &QToolButton::clicked, tverbs, &QAction::trigger);
-  connect(ToolButton16, &QToolButton::clicked, whatsthis, &QAction::trigger);
+  connect(ui.ToolButton7, &QToolButton::clicked, this, &TKarpuz::ToolButton7Click);
+  connect(ui.ToolButton8, &QToolButton::clicked, this, &TKarpuz::ToolButton8Click);
+  connect(ui.ToolButton12, &QToolButton::clicked, this, &TKarpuz::ToolButton12Click);
+  connect(ui.ToolButton11, &QToolButton::clicked, this, &TKarpuz::ToolButton11Click);
+  connect(ui.ToolButton1, &QToolButton::clicked, this, &TKarpuz::ToolButton1Click);
+  connect(ui.ToolButton19, &QToolButton::clicked, this, &TKarpuz::ToolButton19Click);
+  connect(ui.ToolButton4, &QToolButton::clicked, sayar, &QAction::trigger);
+  connect(ui.ToolButton6, &QToolButton::clicked, tverbs, &QAction::trigger);
+  connect(ui.ToolButton16, &QToolButton::clicked, whatsthis, &QAction::trigger);
 }
 
 void TKarpuz::BuildDictionaryView() {
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName("Panel1");
+  ui.Panel1 = new QWidget(this);
+  ui.Panel1->setObjectName("Panel1");
 
   const QFont list_font = LabelFont(13);
-  for (auto [list, list_direction] : {std::pair{&ListView1, Direction::TurkishToBulgarian},
-                                      std::pair{&ListView2, Direction::BulgarianToTurkish}}) {
-    auto* l = new HeadwordListView(HeadwordCodePage(list_direction), Panel1);
+  for (auto [list, list_direction] : {std::pair{&ui.ListView1, Direction::TurkishToBulgarian},
+                                      std::pair{&ui.ListView2, Direction::BulgarianToTurkish}}) {
+    auto* l = new HeadwordListView(HeadwordCodePage(list_direction), ui.Panel1);
     l->setFont(list_font);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -326,97 +326,97 @@ void TKarpuz::BuildDictionaryView() {
     connect(l, &HeadwordListView::itemSelectionChanged, this, [this, l] { ListSelectionChanged(l); });
     *list = l;
   }
-  ListView1->setObjectName("ListView1");
-  ListView2->setObjectName("ListView2");
+  ui.ListView1->setObjectName("ListView1");
+  ui.ListView2->setObjectName("ListView2");
   const QRect list_rect(0, 0, kListWidth, kPanel1Design.height() - kStatusHeight);
-  anchors_.Add(ListView1, list_rect, AnchorLeft | AnchorTop | AnchorBottom);
-  anchors_.Add(ListView2, list_rect, AnchorLeft | AnchorTop | AnchorBottom);
+  anchors_.Add(ui.ListView1, list_rect, AnchorLeft | AnchorTop | AnchorBottom);
+  anchors_.Add(ui.ListView2, list_rect, AnchorLeft | AnchorTop | AnchorBottom);
 
-  Panel3 = new QFrame(Panel1);
-  Panel3->setObjectName("Panel3");
-  Panel3->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Panel3->setAutoFillBackground(true);
-  QPalette white = Panel3->palette();
+  ui.Panel3 = new QFrame(ui.Panel1);
+  ui.Panel3->setObjectName("Panel3");
+  ui.Panel3->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui.Panel3->setAutoFillBackground(true);
+  QPalette white = ui.Panel3->palette();
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::WindowText, Qt::black);
-  Panel3->setPalette(white);
-  anchors_.Add(Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+  ui.Panel3->setPalette(white);
+  anchors_.Add(ui.Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
-  Label2 = new CodePageLabel(Panel3, CodePage::Windows1254);
-  Label2->setObjectName("Label2");
-  Label2->setFont(LabelFont(19, true));
-  Label2->setTextFormat(Qt::PlainText);
+  ui.Label2 = new CodePageLabel(ui.Panel3, CodePage::Windows1254);
+  ui.Label2->setObjectName("Label2");
+  ui.Label2->setFont(LabelFont(19, true));
+  ui.Label2->setTextFormat(Qt::PlainText);
   // The headword leaves room for its speak button and the star (app/learner_tools.h).
-  panel3_anchors_.Add(Label2, QRect(8, 4, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 27),
+  panel3_anchors_.Add(ui.Label2, QRect(8, 4, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 27),
                       AnchorLeft | AnchorTop);
-  Label3 = new CodePageLabel(Panel3, CodePage::Windows1251);
-  Label3->setObjectName("Label3");
-  Label3->setFont(LabelFont(13));
-  Label3->setTextFormat(Qt::PlainText);
-  Label3->setWordWrap(true);
-  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  panel3_anchors_.Add(Label3, QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin,
+  ui.Label3 = new CodePageLabel(ui.Panel3, CodePage::Windows1251);
+  ui.Label3->setObjectName("Label3");
+  ui.Label3->setFont(LabelFont(13));
+  ui.Label3->setTextFormat(Qt::PlainText);
+  ui.Label3->setWordWrap(true);
+  ui.Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ui.Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  panel3_anchors_.Add(ui.Label3, QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin,
                                      kPanel3Design.height() - 40),
                       AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
-  Panel2 = new QWidget(Panel1);
-  Panel2->setObjectName("Panel2");
-  anchors_.Add(Panel2, QRect(QPoint(kListWidth, kPanel3Design.height() + 2), kPanel2Design),
+  ui.Panel2 = new QWidget(ui.Panel1);
+  ui.Panel2->setObjectName("Panel2");
+  anchors_.Add(ui.Panel2, QRect(QPoint(kListWidth, kPanel3Design.height() + 2), kPanel2Design),
                AnchorLeft | AnchorRight | AnchorBottom);
 
-  Panel5 = new QFrame(Panel2);
-  Panel5->setObjectName("Panel5");
-  Panel5->setAutoFillBackground(true);
-  QPalette blue = Panel5->palette();
+  ui.Panel5 = new QFrame(ui.Panel2);
+  ui.Panel5->setObjectName("Panel5");
+  ui.Panel5->setAutoFillBackground(true);
+  QPalette blue = ui.Panel5->palette();
   blue.setColor(QPalette::Window, QColor(0, 0, 192));
-  Panel5->setPalette(blue);
-  panel2_anchors_.Add(Panel5, QRect(2, 2, 383, 24), AnchorLeft | AnchorTop);
-  Image1 = new QLabel(Panel5);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(0, 0, 383, 24);
-  Image1->setPixmap(BannerPicture(EmbeddedResources(), QSize(383, 24), qApp->devicePixelRatio()));
+  ui.Panel5->setPalette(blue);
+  panel2_anchors_.Add(ui.Panel5, QRect(2, 2, 383, 24), AnchorLeft | AnchorTop);
+  ui.Image1 = new QLabel(ui.Panel5);
+  ui.Image1->setObjectName("Image1");
+  ui.Image1->setGeometry(0, 0, 383, 24);
+  ui.Image1->setPixmap(BannerPicture(EmbeddedResources(), QSize(383, 24), qApp->devicePixelRatio()));
 
-  Panel4 = new QFrame(Panel2);
-  Panel4->setObjectName("Panel4");
-  Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel4->setAutoFillBackground(true);
-  Panel4->setCursor(Qt::PointingHandCursor);
-  Panel4->installEventFilter(this);
-  panel2_anchors_.Add(Panel4, QRect(kPanel2Design.width() - 27, 2, 25, 24), AnchorRight | AnchorTop);
+  ui.Panel4 = new QFrame(ui.Panel2);
+  ui.Panel4->setObjectName("Panel4");
+  ui.Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  ui.Panel4->setAutoFillBackground(true);
+  ui.Panel4->setCursor(Qt::PointingHandCursor);
+  ui.Panel4->installEventFilter(this);
+  panel2_anchors_.Add(ui.Panel4, QRect(kPanel2Design.width() - 27, 2, 25, 24), AnchorRight | AnchorTop);
   SetInfoState(InfoState::None);
 
-  RichEdit1 = new DocumentView(Panel2);
-  RichEdit1->setObjectName("RichEdit1");
-  panel2_anchors_.Add(RichEdit1, QRect(0, 28, kPanel2Design.width(), 0), AnchorLeft | AnchorTop | AnchorRight);
+  ui.RichEdit1 = new DocumentView(ui.Panel2);
+  ui.RichEdit1->setObjectName("RichEdit1");
+  panel2_anchors_.Add(ui.RichEdit1, QRect(0, 28, kPanel2Design.width(), 0), AnchorLeft | AnchorTop | AnchorRight);
 
-  StatusBar1 = new QStatusBar(Panel1);
-  StatusBar1->setObjectName("StatusBar1");
+  ui.StatusBar1 = new QStatusBar(ui.Panel1);
+  ui.StatusBar1->setObjectName("StatusBar1");
   for (int width : {165, 50}) {
-    auto* part = new QLabel(StatusBar1);
+    auto* part = new QLabel(ui.StatusBar1);
     part->setFixedWidth(width);
     part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar1->addWidget(part);
+    ui.StatusBar1->addWidget(part);
   }
-  anchors_.Add(StatusBar1, QRect(0, kPanel1Design.height() - kStatusHeight, kWidth, kStatusHeight),
+  anchors_.Add(ui.StatusBar1, QRect(0, kPanel1Design.height() - kStatusHeight, kWidth, kStatusHeight),
                AnchorLeft | AnchorRight | AnchorBottom);
 }
 
 void TKarpuz::LayOut() {
   const int w = width();
-  ab1->setGeometry(0, 0, w, kMenuHeight);
-  VLToolBar->setGeometry(0, kMenuHeight, w, kToolBarHeight);
-  Panel1->setGeometry(0, kMenuHeight + kToolBarHeight, w, height() - kMenuHeight - kToolBarHeight);
-  anchors_.Apply(Panel1->size());
-  panel3_anchors_.Apply(Panel3->size());
-  panel2_anchors_.Apply(Panel2->size());
+  ui.ab1->setGeometry(0, 0, w, kMenuHeight);
+  ui.VLToolBar->setGeometry(0, kMenuHeight, w, kToolBarHeight);
+  ui.Panel1->setGeometry(0, kMenuHeight + kToolBarHeight, w, height() - kMenuHeight - kToolBarHeight);
+  anchors_.Apply(ui.Panel1->size());
+  panel3_anchors_.Apply(ui.Panel3->size());
+  panel2_anchors_.Apply(ui.Panel2->size());
 }
 
 void TKarpuz::PlacePanels(QRect panel3, QRect panel2) {
-  anchors_.Place(Panel3, panel3);
-  anchors_.Place(Panel2, panel2);
-  panel3_anchors_.Apply(Panel3->size());
-  panel2_anchors_.Apply(Panel2->size());
+  anchors_.Place(ui.Panel3, panel3);
+  anchors_.Place(ui.Panel2, panel2);
+  panel3_anchors_.Apply(ui.Panel3->size());
+  panel2_anchors_.Apply(ui.Panel2->size());
 }
 
 int TKarpuz::ImageIndex(const QToolButton* button) { return button->property("imageIndex").toInt(); }
@@ -462,13 +462,13 @@ bool TKarpuz::FormCreate() {
   // what the user had copied. The clipboard watcher ignores the content of the moment.
   LoadWordLists();
   AddSuggestionStrip();
-  ComboBox1->clearEditText();
+  ui.ComboBox1->clearEditText();
   ApplyStartFonts();
-  SelectItem(ListView1, 0);  // shows "aba"
+  SelectItem(ui.ListView1, 0);  // shows "aba"
   turkceExecute();
   CollapseInfoArea();
-  for (HeadwordListView* l : {ListView1, ListView2}) {
-    anchors_.Place(l, QRect(l->x(), l->y(), l->width(), Panel1->height() - kStatusHeight));
+  for (HeadwordListView* l : {ui.ListView1, ui.ListView2}) {
+    anchors_.Place(l, QRect(l->x(), l->y(), l->width(), ui.Panel1->height() - kStatusHeight));
   }
   CentreOnScreen();
   show();
@@ -488,21 +488,21 @@ bool TKarpuz::FormCreate() {
 // entry streams.
 void TKarpuz::LoadWordLists() {
   store_.LoadTurkishHeadwords(resources_);
-  FillList(ListView1, Direction::TurkishToBulgarian, 0);
-  ListView1->show();
+  FillList(ui.ListView1, Direction::TurkishToBulgarian, 0);
+  ui.ListView1->show();
   store_.LoadBulgarianHeadwords(resources_);
-  FillList(ListView2, Direction::BulgarianToTurkish, 0);
+  FillList(ui.ListView2, Direction::BulgarianToTurkish, 0);
   store_.OpenEntryStreams(resources_);
   // Typed or pasted, the box holds no more than can match: one letter of the box is one
   // byte of its code page.
-  ComboBox1->lineEdit()->setMaxLength(static_cast<int>(SearchBoxLength(store_)));
+  ui.ComboBox1->lineEdit()->setMaxLength(static_cast<int>(SearchBoxLength(store_)));
 }
 
 // The suggestions' indexes are built beside the start-up; the strip waits for them.
 void TKarpuz::AddSuggestionStrip() {
   suggestion_engine_ = BuildSuggestionEngine(store_, resources_);
-  Suggestions = new SuggestionStrip(store_, suggestion_engine_, StatusBar1);
-  StatusBar1->addWidget(Suggestions, 1);
+  Suggestions = new SuggestionStrip(store_, suggestion_engine_, ui.StatusBar1);
+  ui.StatusBar1->addWidget(Suggestions, 1);
   connect(Suggestions, &SuggestionStrip::Chosen, this, &TKarpuz::ShowSuggestion);
   for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     auto* first = new QShortcut(keys, this);
@@ -513,9 +513,9 @@ void TKarpuz::AddSuggestionStrip() {
 
 // The menu bar: the word lists' font at 8 points.
 void TKarpuz::ApplyStartFonts() {
-  QFont menu_font = ListView1->font();
+  QFont menu_font = ui.ListView1->font();
   menu_font.setPointSize(8);
-  ab1->setFont(menu_font);
+  ui.ab1->setFont(menu_font);
 }
 
 void TKarpuz::CentreOnScreen() {
@@ -535,7 +535,7 @@ void TKarpuz::FormResize() {
   if (CurrentInfoState() != InfoState::Open) return;
   CollapseInfoArea();
   SetInfoState(InfoAfterResize(InfoState::Open));
-  SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
+  SetImage(ui.ToolButton1, InfoButtonImage(InfoState::Closed));
 }
 
 void TKarpuz::resizeEvent(QResizeEvent* event) {
@@ -551,19 +551,19 @@ void TKarpuz::closeEvent(QCloseEvent* event) {
 }
 
 bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
-  if (ComboBox1 && watched == ComboBox1) {
+  if (ui.ComboBox1 && watched == ui.ComboBox1) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       return MoveInListByKey(key) || ComboBox1KeyPress(key);
     }
     if (event->type() == QEvent::FocusIn) ComboBox1Enter();
-  } else if (watched == Panel4) {
-    if (event->type() == QEvent::MouseButtonRelease && Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
+  } else if (watched == ui.Panel4) {
+    if (event->type() == QEvent::MouseButtonRelease && ui.Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
       Panel4Click();
     }
-  } else if (ListView1 && watched == ListView1->viewport()) {
+  } else if (ui.ListView1 && watched == ui.ListView1->viewport()) {
     if (event->type() == QEvent::MouseButtonDblClick) ListView1DblClick();
-  } else if (ListView2 && watched == ListView2->viewport()) {
+  } else if (ui.ListView2 && watched == ui.ListView2->viewport()) {
     if (event->type() == QEvent::MouseButtonDblClick) ListView2DblClick();
   }
   return QWidget::eventFilter(watched, event);

@@ -120,34 +120,37 @@ class TKarpuz : public QWidget {
   std::uint32_t SearchBoxColour() const;
 
   // ---- Controls (names as in the layout) ----
-  QMenuBar* ab1 = nullptr;
-  QToolBar* VLToolBar = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  QToolButton* ToolButton7 = nullptr;   // Turkish → Bulgarian
-  QToolButton* ToolButton8 = nullptr;   // Bulgarian → Turkish
-  QToolButton* ToolButton12 = nullptr;  // previous
-  QToolButton* ToolButton11 = nullptr;  // next
-  QToolButton* ToolButton1 = nullptr;   // additional information
-  QToolButton* ToolButton19 = nullptr;  // transliterate
-  QToolButton* ToolButton4 = nullptr;   // number speller
-  QToolButton* ToolButton6 = nullptr;   // verb conjugator
-  QToolButton* ToolButton17 = nullptr;  // menu language, PopupMenu2
-  QToolButton* ToolButton14 = nullptr;  // keyboard, PopupMenu1
-  QToolButton* ToolButton16 = nullptr;  // help mode
-  QMenu* PopupMenu1 = nullptr;
-  QMenu* PopupMenu2 = nullptr;
-  QWidget* Panel1 = nullptr;
-  HeadwordListView* ListView1 = nullptr;  // Turkish headwords, Windows-1254
-  HeadwordListView* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
-  QFrame* Panel3 = nullptr;
-  CodePageLabel* Label2 = nullptr;  // headword
-  CodePageLabel* Label3 = nullptr;  // translation
-  QWidget* Panel2 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QFrame* Panel5 = nullptr;
-  QLabel* Image1 = nullptr;
-  DocumentView* RichEdit1 = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
+  struct Ui {
+    QMenuBar* ab1 = nullptr;
+    QToolBar* VLToolBar = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QToolButton* ToolButton7 = nullptr;   // Turkish → Bulgarian
+    QToolButton* ToolButton8 = nullptr;   // Bulgarian → Turkish
+    QToolButton* ToolButton12 = nullptr;  // previous
+    QToolButton* ToolButton11 = nullptr;  // next
+    QToolButton* ToolButton1 = nullptr;   // additional information
+    QToolButton* ToolButton19 = nullptr;  // transliterate
+    QToolButton* ToolButton4 = nullptr;   // number speller
+    QToolButton* ToolButton6 = nullptr;   // verb conjugator
+    QToolButton* ToolButton17 = nullptr;  // menu language, PopupMenu2
+    QToolButton* ToolButton14 = nullptr;  // keyboard, PopupMenu1
+    QToolButton* ToolButton16 = nullptr;  // help mode
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    HeadwordListView* ListView1 = nullptr;  // Turkish headwords, Windows-1254
+    HeadwordListView* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
+    QFrame* Panel3 = nullptr;
+    CodePageLabel* Label2 = nullptr;  // headword
+    CodePageLabel* Label3 = nullptr;  // translation
+    QWidget* Panel2 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QLabel* Image1 = nullptr;
+    DocumentView* RichEdit1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+  };
+  Ui ui;
   // The suggestions for a text that is not exactly a headword, in the status bar (made at
   // start-up, after the dictionary is loaded).
   SuggestionStrip* Suggestions = nullptr;

@@ -109,7 +109,7 @@ void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
     activateWindow();
   }
   if (actions.show_popup && popup_) {
-    popup_->ShowEntry(Label2->text(), Label3->text(), copied_form);
+    popup_->ShowEntry(ui.Label2->text(), ui.Label3->text(), copied_form);
     emit entryOpened();
   }
 }

@@ -30,12 +30,12 @@ struct TypingChoice {
 };
 
 void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
-  w.SetImage(w.ToolButton14, c.image);
-  w.ComboBox1->setFocus();
+  w.SetImage(w.ui.ToolButton14, c.image);
+  w.ui.ComboBox1->setFocus();
   SessionLayoutSwitcher().Switch(c.layout);
   w.InternalTurkishKeys = c.internal_turkish;
   w.InternalBulgarianKeys = c.internal_bulgarian;
-  w.ComboBox1->setFocus();
+  w.ui.ComboBox1->setFocus();
 }
 
 }  // namespace
@@ -50,9 +50,9 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
 
   if (typed == u'\r') {
     // Enter on a found headword adds the search text to the drop-down list.
-    const auto selected = SelectedItem(ListView1);
-    if (selected && Caption(ListView1, static_cast<int>(*selected)) == SearchText()) {
-      ComboBox1->addItem(ComboBox1->lineEdit()->text());
+    const auto selected = SelectedItem(ui.ListView1);
+    if (selected && Caption(ui.ListView1, static_cast<int>(*selected)) == SearchText()) {
+      ui.ComboBox1->addItem(ui.ComboBox1->lineEdit()->text());
     }
   }
   if (!InternalTurkishKeys && !InternalBulgarianKeys) return false;
@@ -65,7 +65,7 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                       ToQString(std::string_view(&mapped, 1), SearchCodePage()));
   forwarding_rewritten_key = true;
-  QCoreApplication::sendEvent(ComboBox1, &rewritten);
+  QCoreApplication::sendEvent(ui.ComboBox1, &rewritten);
   forwarding_rewritten_key = false;
   return true;
 }
@@ -83,10 +83,10 @@ void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, f
 // The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
 void TKarpuz::ToolButton19Click() {
   if (Direction_ == Direction::TurkishToBulgarian) {
-    Label3->SetCodePage(CodePage::Windows1254);
-    Label3->SetBytes(TransliterateCyrillic(Label3->Bytes()));
+    ui.Label3->SetCodePage(CodePage::Windows1254);
+    ui.Label3->SetBytes(TransliterateCyrillic(ui.Label3->Bytes()));
   }
-  ToolButton19->setEnabled(false);
+  ui.ToolButton19->setEnabled(false);
 }
 
 void TKarpuz::RestoreKeyboardLayout() { SessionLayoutSwitcher().Switch(kUserLayoutId); }

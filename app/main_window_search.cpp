@@ -35,30 +35,30 @@ void TKarpuz::SetInfoState(InfoState s) {
   info_state_ = s;
   // Most keystrokes keep the colour; a new palette would restyle and repaint the panel.
   const QColor colour = Rgb(InfoColour(s));
-  if (Panel4->palette().color(QPalette::Window) == colour) return;
-  QPalette p = Panel4->palette();
+  if (ui.Panel4->palette().color(QPalette::Window) == colour) return;
+  QPalette p = ui.Panel4->palette();
   p.setColor(QPalette::Window, colour);
-  Panel4->setPalette(p);
+  ui.Panel4->setPalette(p);
 }
 
-std::string TKarpuz::SearchText() const { return FromQString(ComboBox1->currentText(), search_page_); }
+std::string TKarpuz::SearchText() const { return FromQString(ui.ComboBox1->currentText(), search_page_); }
 
-void TKarpuz::SetSearchText(std::string_view bytes) { ComboBox1->setEditText(ToQString(bytes, search_page_)); }
+void TKarpuz::SetSearchText(std::string_view bytes) { ui.ComboBox1->setEditText(ToQString(bytes, search_page_)); }
 
 std::uint32_t TKarpuz::SearchBoxColour() const { return search_colour_; }
 
 void TKarpuz::SetSearchBoxColour(std::uint32_t rgb) {
   if (rgb == search_colour_) return;
   search_colour_ = rgb;
-  QPalette p = ComboBox1->lineEdit()->palette();
-  p.setColor(QPalette::Base, rgb == kWindowColour ? ComboBox1->palette().color(QPalette::Base) : Rgb(rgb));
-  ComboBox1->lineEdit()->setPalette(p);
+  QPalette p = ui.ComboBox1->lineEdit()->palette();
+  p.setColor(QPalette::Base, rgb == kWindowColour ? ui.ComboBox1->palette().color(QPalette::Base) : Rgb(rgb));
+  ui.ComboBox1->lineEdit()->setPalette(p);
 }
 
 void TKarpuz::SetSearchCodePage(CodePage page) { search_page_ = page; }
 
 HeadwordListView* TKarpuz::VisibleList() const {
-  return Direction_ == Direction::TurkishToBulgarian ? ListView1 : ListView2;
+  return Direction_ == Direction::TurkishToBulgarian ? ui.ListView1 : ui.ListView2;
 }
 
 std::size_t& TKarpuz::WindowStart() {
@@ -94,7 +94,7 @@ void TKarpuz::SelectItem(HeadwordListView* list, int item) {
 void TKarpuz::ListSelectionChanged(HeadwordListView* list) {
   const auto item = SelectedItem(list);
   if (!item) return;
-  if (list == ListView1) ListView1SelectItem(static_cast<int>(*item));
+  if (list == ui.ListView1) ListView1SelectItem(static_cast<int>(*item));
   else ListView2SelectItem(static_cast<int>(*item));
 }
 
@@ -131,27 +131,27 @@ void TKarpuz::UpdateSuggestions(bool found) {
   // The box's own text: a word of the other alphabet is suggested for too, though the
   // box's code page cannot hold it.
   if (found) Suggestions->Clear();
-  else Suggestions->Request(Direction_, ComboBox1->currentText());
+  else Suggestions->Request(Direction_, ui.ComboBox1->currentText());
 }
 
 void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
   if (d != Direction_ || index >= store_.Count(d)) return;
   SetSearchText(store_.Headword(d, index));
   ComboBox1Change();
-  ComboBox1->setFocus();
+  ui.ComboBox1->setFocus();
 }
 
 // ---- Entry display ----
 
 void TKarpuz::ListView1SelectItem(int item) {
-  const std::string_view caption = Caption(ListView1, item);
+  const std::string_view caption = Caption(ui.ListView1, item);
   // The entry on display stays (also for a second, equal headword).
-  if (Label2->Bytes() == caption) return;
-  ToolButton19->setEnabled(true);
-  Label2->SetBytes(caption);
+  if (ui.Label2->Bytes() == caption) return;
+  ui.ToolButton19->setEnabled(true);
+  ui.Label2->SetBytes(caption);
   const TurkishEntry entry = store_.ReadTurkishEntry(static_cast<std::size_t>(item) + TurkishWindowStart);
-  Label3->SetCodePage(TranslationPage(Direction_));
-  Label3->SetBytes(entry.translation);
+  ui.Label3->SetCodePage(TranslationPage(Direction_));
+  ui.Label3->SetBytes(entry.translation);
   ShowInfoOf(entry);
   emit entryShown();
 }
@@ -163,18 +163,18 @@ void TKarpuz::ShowInfoOf(const TurkishEntry& entry) {
   SetInfoState(state);
   if (state == InfoState::None) CollapseInfoArea();
   if (entry.has_info) {
-    SetImage(ToolButton1, InfoButtonImage(InfoState::Closed));
-    RichEdit1->SetRtf(entry.info);
+    SetImage(ui.ToolButton1, InfoButtonImage(InfoState::Closed));
+    ui.RichEdit1->SetRtf(entry.info);
   } else {
-    SetImage(ToolButton1, InfoButtonImage(InfoState::None));
+    SetImage(ui.ToolButton1, InfoButtonImage(InfoState::None));
   }
 }
 
 void TKarpuz::ListView2SelectItem(int item) {
-  const std::string_view caption = Caption(ListView2, item);
-  if (Label2->Bytes() == caption) return;
-  Label2->SetBytes(caption);
-  Label3->SetBytes(store_.ReadBulgarianEntry(static_cast<std::size_t>(item) + BulgarianWindowStart));
+  const std::string_view caption = Caption(ui.ListView2, item);
+  if (ui.Label2->Bytes() == caption) return;
+  ui.Label2->SetBytes(caption);
+  ui.Label3->SetBytes(store_.ReadBulgarianEntry(static_cast<std::size_t>(item) + BulgarianWindowStart));
   emit entryShown();
 }
 
@@ -194,7 +194,7 @@ void TKarpuz::SwitchDirection() {
 
 void TKarpuz::ApplyDirection() {
   // Emptied without a search; each list comes back with the window it had.
-  ComboBox1->clearEditText();
+  ui.ComboBox1->clearEditText();
   if (Suggestions) Suggestions->Clear();
   SetDirection(Direction_);
   ComboBox1Enter();
@@ -203,13 +203,13 @@ void TKarpuz::ApplyDirection() {
 void TKarpuz::SetDirection(Direction d) {
   Direction_ = d;
   const bool to_turkish = d == Direction::BulgarianToTurkish;
-  ToolButton8->setChecked(to_turkish);
-  ToolButton7->setChecked(!to_turkish);
-  HeadwordListView* shown = to_turkish ? ListView2 : ListView1;
-  (to_turkish ? ListView1 : ListView2)->hide();
+  ui.ToolButton8->setChecked(to_turkish);
+  ui.ToolButton7->setChecked(!to_turkish);
+  HeadwordListView* shown = to_turkish ? ui.ListView2 : ui.ListView1;
+  (to_turkish ? ui.ListView1 : ui.ListView2)->hide();
   shown->show();
-  Label2->SetCodePage(HeadwordPage(d));
-  Label3->SetCodePage(TranslationPage(d));
+  ui.Label2->SetCodePage(HeadwordPage(d));
+  ui.Label3->SetCodePage(TranslationPage(d));
   SetSearchCodePage(HeadwordPage(d));
   // Item 0 shows its entry even when it was selected already: the entry on display may be
   // one of the other list's.
@@ -221,7 +221,7 @@ void TKarpuz::SetDirection(Direction d) {
   if (to_turkish) {
     // Bulgarian entries have no additional information.
     SetInfoState(InfoState::None);
-    SetImage(ToolButton1, InfoButtonImage(InfoState::None));
+    SetImage(ui.ToolButton1, InfoButtonImage(InfoState::None));
     CollapseInfoArea();
   }
 }
@@ -254,8 +254,8 @@ bool TKarpuz::MoveInListByKey(const QKeyEvent* event) {
 }
 
 void TKarpuz::FocusSearchBox() {
-  ComboBox1->setFocus(Qt::ShortcutFocusReason);
-  ComboBox1->lineEdit()->selectAll();
+  ui.ComboBox1->setFocus(Qt::ShortcutFocusReason);
+  ui.ComboBox1->lineEdit()->selectAll();
 }
 
 void TKarpuz::OpenHeadword(Direction d, std::string_view headword) {
@@ -298,25 +298,25 @@ void TKarpuz::ToolButton12Click() {
 }
 
 void TKarpuz::ListView1DblClick() {
-  const auto selected = SelectedItem(ListView1);
+  const auto selected = SelectedItem(ui.ListView1);
   if (!selected) return;
-  SetSearchText(Caption(ListView1, static_cast<int>(*selected)));
+  SetSearchText(Caption(ui.ListView1, static_cast<int>(*selected)));
   ComboBox1Change();
 }
 
 void TKarpuz::ListView2DblClick() {
-  const auto selected = SelectedItem(ListView2);
+  const auto selected = SelectedItem(ui.ListView2);
   if (!selected) return;
-  SetSearchText(Caption(ListView2, static_cast<int>(*selected)));
+  SetSearchText(Caption(ui.ListView2, static_cast<int>(*selected)));
   ComboBox1Change();
 }
 
 // ---- Additional-information area ----
 
 void TKarpuz::CollapseInfoArea() {
-  const InfoGeometry g = CollapsedGeometry(Panel1->height());
-  PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
-              QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
+  const InfoGeometry g = CollapsedGeometry(ui.Panel1->height());
+  PlacePanels(QRect(ui.Panel3->x(), ui.Panel3->y(), ui.Panel3->width(), g.panel3_height),
+              QRect(ui.Panel2->x(), g.panel2_top, ui.Panel2->width(), g.panel2_height));
 }
 
 void TKarpuz::Panel4Click() {
@@ -325,14 +325,14 @@ void TKarpuz::Panel4Click() {
   if (next == InfoState::Open) OpenInfoArea();
   else CollapseInfoArea();
   SetInfoState(next);
-  SetImage(ToolButton1, InfoButtonImage(next));
+  SetImage(ui.ToolButton1, InfoButtonImage(next));
 }
 
 void TKarpuz::OpenInfoArea() {
-  const InfoGeometry g = OpenedGeometry(Panel1->height(), Panel3->height());
-  PlacePanels(QRect(Panel3->x(), Panel3->y(), Panel3->width(), g.panel3_height),
-              QRect(Panel2->x(), g.panel2_top, Panel2->width(), g.panel2_height));
-  panel2_anchors_.Place(RichEdit1, QRect(RichEdit1->x(), RichEdit1->y(), RichEdit1->width(), g.document_height));
+  const InfoGeometry g = OpenedGeometry(ui.Panel1->height(), ui.Panel3->height());
+  PlacePanels(QRect(ui.Panel3->x(), ui.Panel3->y(), ui.Panel3->width(), g.panel3_height),
+              QRect(ui.Panel2->x(), g.panel2_top, ui.Panel2->width(), g.panel2_height));
+  panel2_anchors_.Place(ui.RichEdit1, QRect(ui.RichEdit1->x(), ui.RichEdit1->y(), ui.RichEdit1->width(), g.document_height));
 }
 
 void TKarpuz::ToolButton1Click() { Panel4Click(); }

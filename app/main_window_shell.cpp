@@ -85,10 +85,10 @@ void TKarpuz::SetMenuLanguage(MenuLanguage language) {
 }
 
 void TKarpuz::ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions) {
-  SetImage(ToolButton17, image_index);
+  SetImage(ui.ToolButton17, image_index);
   // The character set decides the code page in which the captions' bytes are shown.
-  ab1->setProperty("charset", charset);
-  SetMenuBarCaptions(*ab1, charset, captions);
+  ui.ab1->setProperty("charset", charset);
+  SetMenuBarCaptions(*ui.ab1, charset, captions);
 }
 
 QAction* TKarpuz::LanguageAction(MenuLanguage language) const {
@@ -103,17 +103,17 @@ QAction* TKarpuz::LanguageAction(MenuLanguage language) const {
 
 QToolButton* TKarpuz::ToolBarButtonOf(ToolBarButton button) const {
   switch (button) {
-    case ToolBarButton::TurkishToBulgarian: return ToolButton7;
-    case ToolBarButton::BulgarianToTurkish: return ToolButton8;
-    case ToolBarButton::Previous: return ToolButton12;
-    case ToolBarButton::Next: return ToolButton11;
-    case ToolBarButton::Information: return ToolButton1;
-    case ToolBarButton::Transliterate: return ToolButton19;
-    case ToolBarButton::NumberSpeller: return ToolButton4;
-    case ToolBarButton::Conjugator: return ToolButton6;
-    case ToolBarButton::Language: return ToolButton17;
-    case ToolBarButton::Keyboard: return ToolButton14;
-    case ToolBarButton::HelpMode: return ToolButton16;
+    case ToolBarButton::TurkishToBulgarian: return ui.ToolButton7;
+    case ToolBarButton::BulgarianToTurkish: return ui.ToolButton8;
+    case ToolBarButton::Previous: return ui.ToolButton12;
+    case ToolBarButton::Next: return ui.ToolButton11;
+    case ToolBarButton::Information: return ui.ToolButton1;
+    case ToolBarButton::Transliterate: return ui.ToolButton19;
+    case ToolBarButton::NumberSpeller: return ui.ToolButton4;
+    case ToolBarButton::Conjugator: return ui.ToolButton6;
+    case ToolBarButton::Language: return ui.ToolButton17;
+    case ToolBarButton::Keyboard: return ui.ToolButton14;
+    case ToolBarButton::HelpMode: return ui.ToolButton16;
   }
   return nullptr;
 }
@@ -140,7 +140,7 @@ void TKarpuz::helpexecExecute() { ShowHelpWindow(this); }
 
 void TKarpuz::whatsthisExecute() {
   whatsthis->setChecked(!HelpMode);
-  ToolButton16->setChecked(!HelpMode);
+  ui.ToolButton16->setChecked(!HelpMode);
   HelpMode = !HelpMode;
 }
 
@@ -149,51 +149,51 @@ void TKarpuz::ShowHelpTip(QWidget* control, int x, const std::string& text, int 
 }
 
 void TKarpuz::ToolButton12MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton12, x, HelpTipText(TipControl::ToolButton12), y);
+  ShowHelpTip(ui.ToolButton12, x, HelpTipText(TipControl::ToolButton12), y);
 }
 void TKarpuz::ToolButton11MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton11, x, HelpTipText(TipControl::ToolButton11), y);
+  ShowHelpTip(ui.ToolButton11, x, HelpTipText(TipControl::ToolButton11), y);
 }
 void TKarpuz::ToolButton1MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton1, x, HelpTipText(TipControl::ToolButton1), y);
+  ShowHelpTip(ui.ToolButton1, x, HelpTipText(TipControl::ToolButton1), y);
 }
 void TKarpuz::ToolButton4MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton4, x, HelpTipText(TipControl::ToolButton4), y);
+  ShowHelpTip(ui.ToolButton4, x, HelpTipText(TipControl::ToolButton4), y);
 }
 void TKarpuz::ToolButton6MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton6, x, HelpTipText(TipControl::ToolButton6), y);
+  ShowHelpTip(ui.ToolButton6, x, HelpTipText(TipControl::ToolButton6), y);
 }
 void TKarpuz::ToolButton17MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton17, x, HelpTipText(TipControl::ToolButton17), y);
+  ShowHelpTip(ui.ToolButton17, x, HelpTipText(TipControl::ToolButton17), y);
 }
 void TKarpuz::ToolButton14MouseMove(int x, int y) {
-  ShowHelpTip(ToolButton14, x, HelpTipText(TipControl::ToolButton14), y);
+  ShowHelpTip(ui.ToolButton14, x, HelpTipText(TipControl::ToolButton14), y);
 }
 // Both word lists: they have the same place and size, so ListView1 stands for either.
 void TKarpuz::ListView1MouseMove(int x, int y) {
-  ShowHelpTip(ListView1, x, HelpTipText(TipControl::ListView1), y);
+  ShowHelpTip(ui.ListView1, x, HelpTipText(TipControl::ListView1), y);
 }
 void TKarpuz::Panel3MouseMove(int x, int y) {
-  ShowHelpTip(Panel3, x, HelpTipText(TipControl::Panel3), y);
+  ShowHelpTip(ui.Panel3, x, HelpTipText(TipControl::Panel3), y);
 }
 void TKarpuz::Panel2MouseMove(int x, int y) {
-  ShowHelpTip(Panel2, x, HelpTipText(TipControl::Panel2), y);
+  ShowHelpTip(ui.Panel2, x, HelpTipText(TipControl::Panel2), y);
 }
 
 void TKarpuz::ConnectHelpTips() {
   auto* events = new HelpTipEvents(this);
-  events->Watch(ToolButton12, ToolButton12, &TKarpuz::ToolButton12MouseMove);
-  events->Watch(ToolButton11, ToolButton11, &TKarpuz::ToolButton11MouseMove);
-  events->Watch(ToolButton1, ToolButton1, &TKarpuz::ToolButton1MouseMove);
-  events->Watch(ToolButton4, ToolButton4, &TKarpuz::ToolButton4MouseMove);
-  events->Watch(ToolButton6, ToolButton6, &TKarpuz::ToolButton6MouseMove);
-  events->Watch(ToolButton17, ToolButton17, &TKarpuz::ToolButton17MouseMove);
-  events->Watch(ToolButton14, ToolButton14, &TKarpuz::ToolButton14MouseMove);
+  events->Watch(ui.ToolButton12, ui.ToolButton12, &TKarpuz::ToolButton12MouseMove);
+  events->Watch(ui.ToolButton11, ui.ToolButton11, &TKarpuz::ToolButton11MouseMove);
+  events->Watch(ui.ToolButton1, ui.ToolButton1, &TKarpuz::ToolButton1MouseMove);
+  events->Watch(ui.ToolButton4, ui.ToolButton4, &TKarpuz::ToolButton4MouseMove);
+  events->Watch(ui.ToolButton6, ui.ToolButton6, &TKarpuz::ToolButton6MouseMove);
+  events->Watch(ui.ToolButton17, ui.ToolButton17, &TKarpuz::ToolButton17MouseMove);
+  events->Watch(ui.ToolButton14, ui.ToolButton14, &TKarpuz::ToolButton14MouseMove);
   // The second list reports in its own coordinates, which are those of the first.
-  events->Watch(ListView1, ListView1, &TKarpuz::ListView1MouseMove);
-  events->Watch(ListView2, ListView1, &TKarpuz::ListView1MouseMove);
-  events->Watch(Panel3, Panel3, &TKarpuz::Panel3MouseMove);
-  events->Watch(Panel2, Panel2, &TKarpuz::Panel2MouseMove);
+  events->Watch(ui.ListView1, ui.ListView1, &TKarpuz::ListView1MouseMove);
+  events->Watch(ui.ListView2, ui.ListView1, &TKarpuz::ListView1MouseMove);
+  events->Watch(ui.Panel3, ui.Panel3, &TKarpuz::Panel3MouseMove);
+  events->Watch(ui.Panel2, ui.Panel2, &TKarpuz::Panel2MouseMove);
 }
 
 // ---- About box ----

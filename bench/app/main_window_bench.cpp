@@ -67,7 +67,7 @@ void BM_Keystroke(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
-  QLineEdit* box = w.ComboBox1->lineEdit();
+  QLineEdit* box = w.ui.ComboBox1->lineEdit();
   Key(box, Qt::Key_K, "k");
   Key(box, Qt::Key_A, "a");
   QApplication::processEvents();
@@ -78,7 +78,7 @@ void BM_Keystroke(benchmark::State& state) {
     add = !add;
     QApplication::processEvents();  // paint
   }
-  if (w.ListView1->count() != 101 || w.TurkishWindowStart < 6000) state.SkipWithError("the keystroke did not refill");
+  if (w.ui.ListView1->count() != 101 || w.TurkishWindowStart < 6000) state.SkipWithError("the keystroke did not refill");
 }
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +87,7 @@ void BM_KeystrokeUnpainted(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
-  QLineEdit* box = w.ComboBox1->lineEdit();
+  QLineEdit* box = w.ui.ComboBox1->lineEdit();
   Key(box, Qt::Key_K, "k");
   Key(box, Qt::Key_A, "a");
   QApplication::processEvents();
@@ -108,7 +108,7 @@ void BM_KeystrokeWithoutRefill(benchmark::State& state) {
   QTemporaryDir dir;
   TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
   w.ToolButton8Click();
-  QLineEdit* box = w.ComboBox1->lineEdit();
+  QLineEdit* box = w.ui.ComboBox1->lineEdit();
   Key(box, Qt::Key_unknown, QString::fromUtf8("к"));
   Key(box, Qt::Key_unknown, QString::fromUtf8("а"));
   QApplication::processEvents();

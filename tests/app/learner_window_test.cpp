@@ -98,13 +98,13 @@ class LearnerWindowTest : public QObject {
   void LookAt(const QString& word) {
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(word);
-    QCOMPARE(W().Label2->text(), word);
+    QCOMPARE(W().ui.Label2->text(), word);
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
   }
 
   // Opens a menu of the bar by a click on its title.
   QMenu* OpenMenu(QMenu* menu) {
-    Click(W().ab1, W().ab1->actionGeometry(menu->menuAction()).center());
+    Click(W().ui.ab1, W().ui.ab1->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) return nullptr;
     return menu;
   }
@@ -155,10 +155,10 @@ class LearnerWindowTest : public QObject {
 
     LookAt("kitap");
     // The Bulgarian direction, then a Turkish word again.
-    Click(W().ToolButton8);
+    Click(W().ui.ToolButton8);
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
     LookAt(QString::fromUtf8("къща"));
-    Click(W().ToolButton7);
+    Click(W().ui.ToolButton7);
     LookAt("ev");
     // "e" and the entries passed by while typing "kitap" were not on display long enough.
     Press(Qt::Key_H, Qt::ControlModifier);
@@ -173,21 +173,21 @@ class LearnerWindowTest : public QObject {
     // Choosing the Bulgarian entry switches the direction and shows it; it becomes the newest.
     ChooseItem(L().HistoryMenu, L().HistoryMenu->actions().at(1));
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
-    QCOMPARE(W().Label2->text(), QString::fromUtf8("къща"));
-    QCOMPARE(W().Label3->text(), QString("ev"));
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("къща"));
+    QCOMPARE(W().ui.Label3->text(), QString("ev"));
     QCOMPARE(L().History().Entries().front().headword, FromUtf8("къща", CodePage::Windows1251));
 
     // A click on a word list opens its entry at once, without waiting.
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(QString::fromUtf8("а"));
-    HeadwordListView* list = W().ListView2;
+    HeadwordListView* list = W().ui.ListView2;
     int kniga = -1;
     for (int row = 0; row < list->count(); ++row) {
       if (list->ItemText(row) == QString::fromUtf8("книга")) kniga = row;
     }
     QVERIFY(kniga >= 0);
     Click(list->viewport(), list->ItemRect(kniga).center());
-    QCOMPARE(W().Label2->text(), QString::fromUtf8("книга"));
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("книга"));
     QCOMPARE(L().History().Entries().front().headword, FromUtf8("книга", CodePage::Windows1251));
 
     // Clearing empties the menu and the file.
@@ -209,7 +209,7 @@ class LearnerWindowTest : public QObject {
     Click(L().Star);
     QVERIFY(L().Star->isChecked());
     QCOMPARE(L().Star->toolTip(), QString::fromUtf8("Kelime defterinden çıkar"));
-    Click(W().ToolButton8);
+    Click(W().ui.ToolButton8);
     LookAt(QString::fromUtf8("книга"));
     QVERIFY(!L().Star->isChecked());  // the same word of the other direction is its own entry
     Press(Qt::Key_D, Qt::ControlModifier);
@@ -235,7 +235,7 @@ class LearnerWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), list);
     Press(Qt::Key_Return);
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QCOMPARE(W().Label2->text(), QString("kitap"));
+    QCOMPARE(W().ui.Label2->text(), QString("kitap"));
     QVERIFY(L().Star->isChecked());
 
     // Export: the file dialog takes a name typed into it.
@@ -278,14 +278,14 @@ class LearnerWindowTest : public QObject {
   }
 
   void noSoundDeviceIsToldOnce() {
-    QCOMPARE(W().StatusBar1->currentMessage(), QString());
+    QCOMPARE(W().ui.StatusBar1->currentMessage(), QString());
     Click(L().SpeakHeadword);
-    QTRY_COMPARE(W().StatusBar1->currentMessage(), QString::fromUtf8("Ses aygıtı yok: kelimeler duyulamaz."));
-    W().StatusBar1->clearMessage();
+    QTRY_COMPARE(W().ui.StatusBar1->currentMessage(), QString::fromUtf8("Ses aygıtı yok: kelimeler duyulamaz."));
+    W().ui.StatusBar1->clearMessage();
     Click(L().SpeakTranslation);
     Click(L().SpeakHeadword);
     QTest::qWait(500);
-    QCOMPARE(W().StatusBar1->currentMessage(), QString());
+    QCOMPARE(W().ui.StatusBar1->currentMessage(), QString());
     QVERIFY(W().isEnabled());
   }
 

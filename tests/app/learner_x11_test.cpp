@@ -80,7 +80,7 @@ class LearnerX11Test : public QObject {
   std::unique_ptr<TKarpuz> w;
 
   LearnerTools& L() { return *w->Learner(); }
-  QString Headword() const { return w->Label2->text(); }
+  QString Headword() const { return w->ui.Label2->text(); }
 
   // Clicks a menu of the bar open and an item of it, by the pointer. The menu is up in an
   // event loop of its own, so the second click comes from a timer of that loop.
@@ -93,7 +93,7 @@ class LearnerX11Test : public QObject {
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    Click(w->ab1, w->ab1->actionGeometry(menu->menuAction()).center());
+    Click(w->ui.ab1, w->ui.ab1->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !when_shown.isActive(), 10000);
   }
 
@@ -173,7 +173,7 @@ class LearnerX11Test : public QObject {
       QProcess::startDetached("xdotool", {"key", "Escape"});
     });
     w->activateWindow();
-    Click(w->ToolButton4, w->ToolButton4->rect().center());
+    Click(w->ui.ToolButton4, w->ui.ToolButton4->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
   }

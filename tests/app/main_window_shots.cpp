@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
   w.activateWindow();
   if (!QTest::qWaitForWindowActive(&w)) return 1;
   shot("startup.png");
-  click(w.ToolButton1);
+  click(w.ui.ToolButton1);
   shot("info-open.png");
-  click(w.ToolButton8);
+  click(w.ui.ToolButton8);
   search(QString::fromUtf8("кал"));
   shot("bulgarian-search.png");
-  click(w.ToolButton7);
+  click(w.ui.ToolButton7);
   search(QString::fromUtf8("müşteri"));
   shot("turkish-found.png");
   w.resize(900, 600);

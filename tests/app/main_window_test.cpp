@@ -65,10 +65,10 @@ class MainWindowTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
+  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
   QString LockPath() { return dir_.filePath("tarvelo-single-instance"); }
   std::string_view FirstItem() {
-    const HeadwordListView* list = W().direction() == Direction::TurkishToBulgarian ? W().ListView1 : W().ListView2;
+    const HeadwordListView* list = W().direction() == Direction::TurkishToBulgarian ? W().ui.ListView1 : W().ui.ListView2;
     return W().Items(list).empty() ? std::string_view() : W().Items(list).front();
   }
   std::size_t IndexOf(Direction d, const std::string& word) {
@@ -91,7 +91,7 @@ class MainWindowTest : public QObject {
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
     // The search box has the focus from the start.
-    QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
   }
   void cleanup() { w_.reset(); }
 
@@ -100,29 +100,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().size(), QSize(589, 364));
     QVERIFY(W().isVisible());
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QVERIFY(W().ListView1->isVisible());
-    QVERIFY(!W().ListView2->isVisible());
-    QCOMPARE(W().ListView1->count(), 101);
-    QCOMPARE(W().ListView2->count(), 101);
-    QCOMPARE(W().ListView1->ItemText(0), QString("aba"));
-    QCOMPARE(W().ListView2->ItemText(0), QString::fromUtf8("а"));
-    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
-    QCOMPARE(W().Label2->text(), QString("aba"));
-    QCOMPARE(W().Label3->text(), QString::fromUtf8("1. аба, груб вълнен плат\r\n2. абаджийска дреха"));
-    QVERIFY(W().ToolButton7->isChecked());
-    QVERIFY(!W().ToolButton8->isChecked());
-    QVERIFY(W().ToolButton19->isEnabled());
+    QVERIFY(W().ui.ListView1->isVisible());
+    QVERIFY(!W().ui.ListView2->isVisible());
+    QCOMPARE(W().ui.ListView1->count(), 101);
+    QCOMPARE(W().ui.ListView2->count(), 101);
+    QCOMPARE(W().ui.ListView1->ItemText(0), QString("aba"));
+    QCOMPARE(W().ui.ListView2->ItemText(0), QString::fromUtf8("а"));
+    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(W().ui.Label2->text(), QString("aba"));
+    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("1. аба, груб вълнен плат\r\n2. абаджийска дреха"));
+    QVERIFY(W().ui.ToolButton7->isChecked());
+    QVERIFY(!W().ui.ToolButton8->isChecked());
+    QVERIFY(W().ui.ToolButton19->isEnabled());
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 4);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 4);
     QCOMPARE(W().TurkishWindowStart, std::size_t{0});
     QCOMPARE(W().BulgarianWindowStart, std::size_t{0});
     QVERIFY(W().SearchText().empty());
     QCOMPARE(W().SearchBoxColour(), kWindowColour);
     // The area is collapsed: the strip is 29 pixels high right under the entry panel.
-    QCOMPARE(W().Panel2->height(), 29);
-    QCOMPARE(W().Panel3->height(), W().Panel1->height() - 48);
-    QCOMPARE(W().Panel2->y(), W().Panel3->height() + 2);
-    QCOMPARE(W().ListView1->height(), W().Panel1->height() - 19);
+    QCOMPARE(W().ui.Panel2->height(), 29);
+    QCOMPARE(W().ui.Panel3->height(), W().ui.Panel1->height() - 48);
+    QCOMPARE(W().ui.Panel2->y(), W().ui.Panel3->height() + 2);
+    QCOMPARE(W().ui.ListView1->height(), W().ui.Panel1->height() - 19);
     QVERIFY(!W().HelpMode);
     QVERIFY(!W().ConjugatorOpen);
     QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
@@ -139,7 +139,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().MenuItemAt({1, 2})->objectName(), QString("tverbs"));
     QCOMPARE(W().MenuItemAt({2, 4})->objectName(), QString("about"));
     QVERIFY(W().MenuItemAt({1, 1})->isSeparator());
-    QVERIFY(W().StatusBar1->currentMessage().isEmpty());
+    QVERIFY(W().ui.StatusBar1->currentMessage().isEmpty());
   }
 
   void foundColour_data() {
@@ -158,8 +158,8 @@ class MainWindowTest : public QObject {
     QFETCH(QString, first);
     QFETCH(bool, found);
     Type(text);
-    QCOMPARE(W().ListView1->ItemText(0), first);
-    QCOMPARE(W().Label2->text(), first);
+    QCOMPARE(W().ui.ListView1->ItemText(0), first);
+    QCOMPARE(W().ui.Label2->text(), first);
     QCOMPARE(Found(), found);
   }
 
@@ -168,7 +168,7 @@ class MainWindowTest : public QObject {
     for (std::size_t i = 0; i < typed.size(); ++i) {
       Type(QString("kalem").mid(static_cast<int>(i), 1));
       QCOMPARE(FirstItem(), std::string_view(typed[i]));
-      QCOMPARE(W().Label2->Bytes(), typed[i]);
+      QCOMPARE(W().ui.Label2->Bytes(), typed[i]);
     }
     QVERIFY(Found());
     const std::vector<std::string> deleted = {"kale", Tr("kalabalık"), "kaba"};
@@ -185,7 +185,7 @@ class MainWindowTest : public QObject {
   }
 
   void bulgarianTypingKeepsTheWindowWhenDeleting() {
-    W().ToolButton8->click();
+    W().ui.ToolButton8->click();
     const QString word = QString::fromUtf8("календар");
     Type(word);
     QCOMPARE(FirstItem(), std::string_view(Bg("календар")));
@@ -198,61 +198,61 @@ class MainWindowTest : public QObject {
   void unknownWordKeepsTheWindow() {
     Type("kalem");
     const std::size_t start = W().TurkishWindowStart;
-    W().ListView1->setCurrentRow(3);
+    W().ui.ListView1->setCurrentRow(3);
     SelectAll();
     Type("xq");
     QCOMPARE(W().TurkishWindowStart, start);
     QCOMPARE(FirstItem(), std::string_view("kalem"));
-    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
-    QCOMPARE(W().Label2->text(), QString("kalem"));
+    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(W().ui.Label2->text(), QString("kalem"));
     QVERIFY(!Found());
   }
 
   void secondEqualHeadwordKeepsTheFirstTranslation() {
     Type(QString::fromUtf8("müşteri"));
     QVERIFY(Found());
-    QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
-    QCOMPARE(W().ListView1->ItemText(1), QString::fromUtf8("müşteri"));
-    W().ListView1->setCurrentRow(1);
-    QCOMPARE(W().Label3->text(), QString::fromUtf8("клиент"));
+    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("клиент"));
+    QCOMPARE(W().ui.ListView1->ItemText(1), QString::fromUtf8("müşteri"));
+    W().ui.ListView1->setCurrentRow(1);
+    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("клиент"));
     // The entry after them is shown as usual.
-    W().ListView1->setCurrentRow(2);
-    QCOMPARE(W().Label2->text(), W().ListView1->ItemText(2));
+    W().ui.ListView1->setCurrentRow(2);
+    QCOMPARE(W().ui.Label2->text(), W().ui.ListView1->ItemText(2));
   }
 
   void windowsAtTheEndOfEachList() {
     Type(QString::fromUtf8("yürürlük"));
     QCOMPARE(W().TurkishWindowStart, testing::kYururlukIndex);
-    QCOMPARE(W().ListView1->count(), 100);
-    QCOMPARE(W().ListView1->ItemText(99), QString::fromUtf8("zürriyet"));
+    QCOMPARE(W().ui.ListView1->count(), 100);
+    QCOMPARE(W().ui.ListView1->ItemText(99), QString::fromUtf8("zürriyet"));
     // "Next" on the last item: the window starts at that headword.
-    W().ListView1->setCurrentRow(99);
-    W().ToolButton11->click();
+    W().ui.ListView1->setCurrentRow(99);
+    W().ui.ToolButton11->click();
     QCOMPARE(W().TurkishWindowStart, std::size_t{6999});
-    QCOMPARE(W().ListView1->count(), 1);
-    QCOMPARE(W().Label2->text(), QString::fromUtf8("zürriyet"));
+    QCOMPARE(W().ui.ListView1->count(), 1);
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("zürriyet"));
     QVERIFY(Found());
 
-    W().ToolButton8->click();
+    W().ui.ToolButton8->click();
     Type(QString::fromUtf8("шеф"));
     QCOMPARE(W().BulgarianWindowStart, testing::kShefIndex);
-    QCOMPARE(W().ListView2->count(), 100);
-    QCOMPARE(W().ListView2->ItemText(99), QString::fromUtf8("яхта"));
-    QCOMPARE(W().Label3->text(), QString::fromUtf8("şef"));
+    QCOMPARE(W().ui.ListView2->count(), 100);
+    QCOMPARE(W().ui.ListView2->ItemText(99), QString::fromUtf8("яхта"));
+    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("şef"));
   }
 
   void nextAndPreviousInsideTheWindow() {
-    W().ToolButton11->click();
-    QCOMPARE(W().Label2->text(), QString("abajur"));
+    W().ui.ToolButton11->click();
+    QCOMPARE(W().ui.Label2->text(), QString("abajur"));
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    W().ToolButton12->click();
-    QCOMPARE(W().Label2->text(), QString("aba"));
+    W().ui.ToolButton12->click();
+    QCOMPARE(W().ui.Label2->text(), QString("aba"));
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
     // "Next" on item 100 of a full window moves the window to headword 100.
-    W().ListView1->setCurrentRow(100);
-    W().ToolButton11->click();
+    W().ui.ListView1->setCurrentRow(100);
+    W().ui.ToolButton11->click();
     QCOMPARE(W().TurkishWindowStart, std::size_t{100});
-    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
   }
 
   void previousFromItemZero_data() {
@@ -267,17 +267,17 @@ class MainWindowTest : public QObject {
     const auto d = Direction::TurkishToBulgarian;
     Type(ToQString(W().Store().Headword(d, static_cast<std::size_t>(start)), CodePage::Windows1254));
     QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(start));
-    W().ToolButton12->click();
+    W().ui.ToolButton12->click();
     QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(expected));
-    QCOMPARE(W().Label2->Bytes(), std::string(W().Store().Headword(d, static_cast<std::size_t>(expected))));
-    QCOMPARE(TKarpuz::SelectedItem(W().ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(W().ui.Label2->Bytes(), std::string(W().Store().Headword(d, static_cast<std::size_t>(expected))));
+    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
   }
 
   void doubleClickSearchesTheSelectedHeadword() {
-    W().ListView1->setCurrentRow(14);
-    const QString caption = W().ListView1->ItemText(14);
-    QTest::mouseDClick(W().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       W().ListView1->ItemRect(14).center());
+    W().ui.ListView1->setCurrentRow(14);
+    const QString caption = W().ui.ListView1->ItemText(14);
+    QTest::mouseDClick(W().ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       W().ui.ListView1->ItemRect(14).center());
     QCOMPARE(Box()->text(), caption);
     QCOMPARE(W().TurkishWindowStart, std::size_t{14});
     QVERIFY(Found());
@@ -285,52 +285,52 @@ class MainWindowTest : public QObject {
 
   void directionButtonsSwitchEvenWhenDown() {
     Type("kal");
-    W().ToolButton1->click();  // "kalabalık" has no document: nothing opens
+    W().ui.ToolButton1->click();  // "kalabalık" has no document: nothing opens
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    W().ListView1->setCurrentRow(2);  // "kalem", with a document
+    W().ui.ListView1->setCurrentRow(2);  // "kalem", with a document
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
     const std::size_t turkish_start = W().TurkishWindowStart;
 
-    W().ToolButton7->click();  // the button that is down
+    W().ui.ToolButton7->click();  // the button that is down
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
-    QVERIFY(W().ToolButton8->isChecked());
-    QVERIFY(!W().ToolButton7->isChecked());
-    QVERIFY(W().ListView2->isVisible());
-    QVERIFY(!W().ListView1->isVisible());
+    QVERIFY(W().ui.ToolButton8->isChecked());
+    QVERIFY(!W().ui.ToolButton7->isChecked());
+    QVERIFY(W().ui.ListView2->isVisible());
+    QVERIFY(!W().ui.ListView1->isVisible());
     QVERIFY(Box()->text().isEmpty());
-    QCOMPARE(W().Label2->text(), QString::fromUtf8("а"));
-    QCOMPARE(W().Label3->text(), QString::fromUtf8("ya, ve"));
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("а"));
+    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("ya, ve"));
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 2);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 2);
     QCOMPARE(W().SearchCodePage(), CodePage::Windows1251);
 
-    W().ToolButton8->click();  // down again: back to Turkish
+    W().ui.ToolButton8->click();  // down again: back to Turkish
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QVERIFY(W().ToolButton7->isChecked());
-    QVERIFY(W().ListView1->isVisible());
+    QVERIFY(W().ui.ToolButton7->isChecked());
+    QVERIFY(W().ui.ListView1->isVisible());
     QCOMPARE(W().TurkishWindowStart, turkish_start);  // the window it had
-    QCOMPARE(W().Label2->text(), QString::fromUtf8("kalabalık"));
-    QCOMPARE(W().Label3->text(), QString::fromUtf8("тълпа"));
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("kalabalık"));
+    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("тълпа"));
     QCOMPARE(W().SearchCodePage(), CodePage::Windows1254);
   }
 
   void listKeysInTheSearchBoxWalkTheVisibleList() {
     Type("kal");
     const QString typed = Box()->text();
-    auto selected = [this] { return TKarpuz::SelectedItem(W().ListView1).value_or(999); };
+    auto selected = [this] { return TKarpuz::SelectedItem(W().ui.ListView1).value_or(999); };
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     QCOMPARE(selected(), std::size_t{2});
-    QCOMPARE(W().Label2->text(), W().ListView1->ItemText(2));  // its entry is shown
+    QCOMPARE(W().ui.Label2->text(), W().ui.ListView1->ItemText(2));  // its entry is shown
     Press(Qt::Key_Up);
     QCOMPARE(selected(), std::size_t{1});
     Press(Qt::Key_PageDown);
     const std::size_t page_end = selected();
     QVERIFY(page_end > 2);
-    QCOMPARE(W().Label2->text(), W().ListView1->ItemText(static_cast<int>(page_end)));
+    QCOMPARE(W().ui.Label2->text(), W().ui.ListView1->ItemText(static_cast<int>(page_end)));
     // The item a page further is in sight.
-    const QRect row = W().ListView1->ItemRect(static_cast<int>(page_end));
-    QVERIFY(W().ListView1->viewport()->rect().contains(row));
+    const QRect row = W().ui.ListView1->ItemRect(static_cast<int>(page_end));
+    QVERIFY(W().ui.ListView1->viewport()->rect().contains(row));
     Press(Qt::Key_PageUp);
     QCOMPARE(selected(), std::size_t{1});
     Press(Qt::Key_Up);
@@ -338,24 +338,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(selected(), std::size_t{0});
     // The box keeps its text and the focus, so typing goes on from there.
     QCOMPARE(Box()->text(), typed);
-    QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
 
     // In the Bulgarian direction the Bulgarian list moves.
-    W().ToolButton8->click();
+    W().ui.ToolButton8->click();
     Press(Qt::Key_Down);
-    QCOMPARE(TKarpuz::SelectedItem(W().ListView2), std::optional<std::size_t>(1));
-    QCOMPARE(W().Label2->text(), W().ListView2->ItemText(1));
+    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView2), std::optional<std::size_t>(1));
+    QCOMPARE(W().ui.Label2->text(), W().ui.ListView2->ItemText(1));
   }
 
   void shortcutsFocusTheBoxQuitAndEnterHelpMode() {
     Type("kalem");
     // From the word list, Ctrl+L and F6 bring the focus back with the text selected.
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)}) {
-      const QRect row = W().ListView1->ItemRect(3);
-      QTest::mouseClick(W().ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-      QCOMPARE(QApplication::focusWidget(), W().ListView1);
+      const QRect row = W().ui.ListView1->ItemRect(3);
+      QTest::mouseClick(W().ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+      QCOMPARE(QApplication::focusWidget(), W().ui.ListView1);
       QTest::keySequence(QApplication::focusWidget(), keys);
-      QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
+      QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
       QCOMPARE(Box()->selectedText(), Box()->text());
     }
     Type("ev");  // typing replaces the selected text
@@ -364,7 +364,7 @@ class MainWindowTest : public QObject {
     // F1 enters the help mode and leaves it again, as the menu item does.
     Press(Qt::Key_F1);
     QVERIFY(W().HelpMode);
-    QVERIFY(W().ToolButton16->isChecked());
+    QVERIFY(W().ui.ToolButton16->isChecked());
     Press(Qt::Key_F1);
     QVERIFY(!W().HelpMode);
 
@@ -373,23 +373,23 @@ class MainWindowTest : public QObject {
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     guard.start(10000);
-    QTimer::singleShot(0, W().ComboBox1, [] { Press(Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(0, W().ui.ComboBox1, [] { Press(Qt::Key_Q, Qt::ControlModifier); });
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 
   void toolBarTipsFollowTheMenuLanguage() {
-    const QList<QToolButton*> buttons = W().VLToolBar->findChildren<QToolButton*>(QRegularExpression("^ToolButton"));
+    const QList<QToolButton*> buttons = W().ui.VLToolBar->findChildren<QToolButton*>(QRegularExpression("^ToolButton"));
     QCOMPARE(buttons.size(), 11);
     for (const QToolButton* b : buttons) QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
-    QCOMPARE(W().ToolButton8->toolTip(), QString::fromUtf8("Bulgarca-Türkçe"));
+    QCOMPARE(W().ui.ToolButton8->toolTip(), QString::fromUtf8("Bulgarca-Türkçe"));
     // A language chosen from the language button's menu.
     struct Choice {
       const char* item;
       const char* tip;
     } choices[] = {{"N2", "Bulgarian to Turkish"}, {"N1", "Българско-турски"}, {"N3", "Bulgarisch-Türkisch"}};
     for (const Choice& c : choices) {
-      W().PopupMenu2->findChild<QAction*>(c.item)->trigger();
-      QCOMPARE(W().ToolButton8->toolTip(), QString::fromUtf8(c.tip));
+      W().ui.PopupMenu2->findChild<QAction*>(c.item)->trigger();
+      QCOMPARE(W().ui.ToolButton8->toolTip(), QString::fromUtf8(c.tip));
     }
   }
 
@@ -408,9 +408,9 @@ class MainWindowTest : public QObject {
   }
 
   void wordFromTheConjugatorUsesTheCurrentDirection() {
-    W().ToolButton8->click();
+    W().ui.ToolButton8->click();
     W().LookUpVerb(QString::fromUtf8("кал"));
-    QCOMPARE(W().Label2->text(), QString::fromUtf8("кал"));
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("кал"));
     QVERIFY(Found());
     // A Turkish verb in the Bulgarian direction matches nothing; the window stays.
     const std::size_t start = W().BulgarianWindowStart;
@@ -418,10 +418,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().BulgarianWindowStart, start);
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
     QVERIFY(!Found());
-    W().ToolButton7->click();
+    W().ui.ToolButton7->click();
     W().LookUpVerb(QString::fromUtf8("kalem"));
     QVERIFY(Found());
-    QCOMPARE(W().Label2->text(), QString("kalem"));
+    QCOMPARE(W().ui.Label2->text(), QString("kalem"));
   }
 
   void verbsCommandKeepsOneConjugationDialog() {
@@ -430,12 +430,12 @@ class MainWindowTest : public QObject {
     auto dialogs = W().findChildren<Tconug*>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.front()->isVisible());
-    W().ToolButton6->click();  // the same command from the tool bar
+    W().ui.ToolButton6->click();  // the same command from the tool bar
     QCOMPARE(W().findChildren<Tconug*>().size(), 1);
     // Its dictionary button looks the verb up here.
     Tconug* dialog = dialogs.front();
     emit dialog->lookUpRequested(QString("kalem"));
-    QCOMPARE(W().Label2->text(), QString("kalem"));
+    QCOMPARE(W().ui.Label2->text(), QString("kalem"));
     QVERIFY(Found());
     // Closed, it is freed and the next command makes a fresh one.
     dialog->close();
@@ -454,50 +454,50 @@ class MainWindowTest : public QObject {
           d->reject();
         }
       });
-      W().ToolButton4->click();
+      W().ui.ToolButton4->click();
     }
     QCOMPARE(shown, 2);
     QCOMPARE(W().findChildren<TSayaar*>().size(), 0);  // each one freed after use
   }
 
   void informationAreaOpensClosesAndCollapses() {
-    const int p1 = W().Panel1->height();
-    QTest::mouseClick(W().Panel4, Qt::LeftButton);
+    const int p1 = W().ui.Panel1->height();
+    QTest::mouseClick(W().ui.Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 3);
-    QCOMPARE(W().Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 3);
+    QCOMPARE(W().ui.Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
     const int p3 = (p1 - 48) / 2;
-    QCOMPARE(W().Panel3->height(), p3);
-    QCOMPARE(W().Panel2->y(), p3 + 2);
-    QCOMPARE(W().Panel2->height(), p1 - (p3 + 2) - 19);
-    QCOMPARE(W().RichEdit1->height(), W().Panel2->height() - 28);
-    QVERIFY(W().RichEdit1->Rtf().starts_with("{\\rtf1"));
+    QCOMPARE(W().ui.Panel3->height(), p3);
+    QCOMPARE(W().ui.Panel2->y(), p3 + 2);
+    QCOMPARE(W().ui.Panel2->height(), p1 - (p3 + 2) - 19);
+    QCOMPARE(W().ui.RichEdit1->height(), W().ui.Panel2->height() - 28);
+    QVERIFY(W().ui.RichEdit1->Rtf().starts_with("{\\rtf1"));
 
     // Another entry with a document keeps the area open with the new document (pasted at
     // once: typed letter by letter, "k" would show "kaba" without one first).
     QApplication::clipboard()->setText("kalem");
     Paste();
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
-    QVERIFY(W().RichEdit1->Rtf().find("kalem") != std::string::npos);
+    QVERIFY(W().ui.RichEdit1->Rtf().find("kalem") != std::string::npos);
     // Resizing closes it.
     W().resize(700, 450);
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton1), 4);
-    QCOMPARE(W().Panel2->height(), 29);
-    QCOMPARE(W().Panel3->height(), W().Panel1->height() - 48);
-    QCOMPARE(W().ListView1->height(), W().Panel1->height() - 19);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 4);
+    QCOMPARE(W().ui.Panel2->height(), 29);
+    QCOMPARE(W().ui.Panel3->height(), W().ui.Panel1->height() - 48);
+    QCOMPARE(W().ui.ListView1->height(), W().ui.Panel1->height() - 19);
     // Clicking the closed indicator opens, the open one closes; an entry without a
     // document makes it red and collapses.
-    QTest::mouseClick(W().Panel4, Qt::LeftButton);
+    QTest::mouseClick(W().ui.Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
-    W().ToolButton1->click();
+    W().ui.ToolButton1->click();
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    W().ToolButton1->click();
-    W().ListView1->setCurrentRow(1);
+    W().ui.ToolButton1->click();
+    W().ui.ListView1->setCurrentRow(1);
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    QCOMPARE(W().Panel4->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QCOMPARE(W().Panel2->height(), 29);
-    QTest::mouseClick(W().Panel4, Qt::LeftButton);
+    QCOMPARE(W().ui.Panel4->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(W().ui.Panel2->height(), 29);
+    QTest::mouseClick(W().ui.Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
   }
 
@@ -513,17 +513,17 @@ class MainWindowTest : public QObject {
   void badInputChangesNothingButTheListPosition() {
     QFETCH(QString, text);
     Type("kale");
-    const std::string label2 = W().Label2->Bytes(), label3 = W().Label3->Bytes();
+    const std::string label2 = W().ui.Label2->Bytes(), label3 = W().ui.Label3->Bytes();
     const InfoState info = W().CurrentInfoState();
     SelectAll();
     QApplication::clipboard()->setText(text);
     Paste();
     QVERIFY(W().isVisible());
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QCOMPARE(W().Label2->Bytes(), label2);
-    QCOMPARE(W().Label3->Bytes(), label3);
+    QCOMPARE(W().ui.Label2->Bytes(), label2);
+    QCOMPARE(W().ui.Label3->Bytes(), label3);
     QCOMPARE(W().CurrentInfoState(), info);
-    QCOMPARE(W().ListView1->count(), 101);
+    QCOMPARE(W().ui.ListView1->count(), 101);
     QVERIFY(!Found());
     // The box still works afterwards.
     SelectAll();
@@ -547,7 +547,7 @@ class MainWindowTest : public QObject {
         if (head.size() > longest.size()) std::tie(direction, longest) = std::pair(d, head);
       }
     }
-    if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(W().ToolButton8, Qt::LeftButton);
+    if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
     QCOMPARE(W().direction(), direction);
     const QString word = ToQString(longest, direction == Direction::TurkishToBulgarian ? CodePage::Windows1254
                                                                                         : CodePage::Windows1251);
@@ -559,7 +559,7 @@ class MainWindowTest : public QObject {
       Type(more);
     }
     QCOMPARE(Box()->text(), word);
-    QCOMPARE(W().Label2->Bytes(), std::string(longest));
+    QCOMPARE(W().ui.Label2->Bytes(), std::string(longest));
     QVERIFY(Found());
   }
 
@@ -576,12 +576,12 @@ class MainWindowTest : public QObject {
     QVERIFY(!second.LockFailed());
     QVERIFY(!second.isVisible());
     QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!"));
-    QCOMPARE(second.ListView1->count(), 0);  // it loaded nothing
+    QCOMPARE(second.ui.ListView1->count(), 0);  // it loaded nothing
     QCOMPARE(Karpuz(), w_.get());
     // The first copy keeps its lock and its state.
     QLockFile probe(LockPath());
     QVERIFY(!probe.tryLock(0));
-    QCOMPARE(W().Label2->text(), QString("aba"));
+    QCOMPARE(W().ui.Label2->text(), QString("aba"));
   }
 
   // A lock that cannot be made is reported as that, with its path, and the start stops.
@@ -610,7 +610,7 @@ class MainWindowTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("kalem"));
     // What the clipboard held before the start is not looked up.
-    QCOMPARE(W().Label2->text(), QString("aba"));
+    QCOMPARE(W().ui.Label2->text(), QString("aba"));
     QVERIFY(Box()->text().isEmpty());
   }
 

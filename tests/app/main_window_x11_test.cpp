@@ -78,29 +78,29 @@ class MainWindowX11Test : public QObject {
  private:
   std::unique_ptr<TKarpuz> w;
 
-  QString BoxText() const { return w->ComboBox1->currentText(); }
-  QString Headword() const { return w->Label2->text(); }
+  QString BoxText() const { return w->ui.ComboBox1->currentText(); }
+  QString Headword() const { return w->ui.Label2->text(); }
 
   // The keyboard button's drop-down arrow, then the item. The menu runs its own event
   // loop while it is up, so the click on the item is sent from a timer of that loop.
   void ChooseTyping(const char* item) {
-    QAction* action = w->PopupMenu1->findChild<QAction*>(item);
+    QAction* action = w->ui.PopupMenu1->findChild<QAction*>(item);
     QVERIFY(action);
     bool chosen = false;
     connect(action, &QAction::triggered, this, [&chosen] { chosen = true; }, Qt::SingleShotConnection);
     QTimer when_shown;
     connect(&when_shown, &QTimer::timeout, this, [&] {
-      QMenu* menu = w->PopupMenu1;
+      QMenu* menu = w->ui.PopupMenu1;
       if (!menu->isVisible()) return;
       when_shown.stop();
       const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    QToolButton* button = w->ToolButton14;
+    QToolButton* button = w->ui.ToolButton14;
     testing::ClickAt(button, QPoint(button->width() - 5, button->height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->PopupMenu1->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.PopupMenu1->isVisible(), 5000);
   }
 
   void SaveScreen(const char* name) {
@@ -124,25 +124,25 @@ class MainWindowX11Test : public QObject {
 
   void typingThroughBothKeyMaps() {
     // Bulgarian (BDS): the US keys "ukrhd" are the letters of "книга".
-    testing::ClickAt(w->ToolButton8, w->ToolButton8->rect().center());
+    testing::ClickAt(w->ui.ToolButton8, w->ui.ToolButton8->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, 5000);
     ChooseTyping("InternalBulgarian1");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ComboBox1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), 5000);
     testing::TypeKeys("ukrhd");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), 5000);
     QCOMPARE(Headword(), QString::fromUtf8("книга"));
-    QCOMPARE(w->Label3->text(), QString("kitap"));
+    QCOMPARE(w->ui.Label3->text(), QString("kitap"));
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     SaveScreen("x11-bds-kniga.png");
 
     // Internal Turkish: "[" is "ğ".
-    testing::ClickAt(w->ToolButton7, w->ToolButton7->rect().center());
+    testing::ClickAt(w->ui.ToolButton7, w->ui.ToolButton7->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::TurkishToBulgarian, 5000);
     ChooseTyping("Internal1");
     testing::TypeKeys("do[an");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("doğan"), 5000);
     QCOMPARE(Headword(), QString::fromUtf8("doğan"));
-    QCOMPARE(w->Label3->text(), QString::fromUtf8("сокол"));
+    QCOMPARE(w->ui.Label3->text(), QString::fromUtf8("сокол"));
     SaveScreen("x11-turkish-dogan.png");
   }
 
@@ -154,17 +154,17 @@ class MainWindowX11Test : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(word), 5000);
       testing::PressKeys("Return");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(w->ComboBox1->count(), 2, 5000);
-    QCOMPARE(w->ComboBox1->itemText(0), QString("kitap"));
-    QCOMPARE(w->ComboBox1->itemText(1), QString("ev"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->ui.ComboBox1->count(), 2, 5000);
+    QCOMPARE(w->ui.ComboBox1->itemText(0), QString("kitap"));
+    QCOMPARE(w->ui.ComboBox1->itemText(1), QString("ev"));
     // Down walks the word list; the history opens with Alt+Down.
     testing::PressKeys("Down");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
     testing::PressKeys("alt+Down");
-    QTRY_VERIFY_WITH_TIMEOUT(w->ComboBox1->view()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->ui.ComboBox1->view()->isVisible(), 5000);
     SaveScreen("x11-history.png");
     testing::PressKeys("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ComboBox1->view()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.ComboBox1->view()->isVisible(), 5000);
   }
 
   // An owner that takes the clipboard and never answers costs the window nothing, shown

@@ -37,9 +37,9 @@ class SuggestionStripTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
+  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
   const std::vector<QToolButton*>& Words() { return W().Suggestions->Buttons(); }
-  QString Headword() { return ToQString(W().Label2->Bytes(), W().Label2->Page()); }
+  QString Headword() { return ToQString(W().ui.Label2->Bytes(), W().ui.Label2->Page()); }
   bool Found() { return W().SearchBoxColour() == kFoundColour; }
 
   // Empties the box and gives it the keyboard focus, as a click into it would.
@@ -47,8 +47,8 @@ class SuggestionStripTest : public QObject {
     Box()->clear();
     W().ComboBox1Change();
     W().activateWindow();
-    W().ComboBox1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ComboBox1));
+    W().ui.ComboBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
   }
   bool WaitForWords() {
     return QTest::qWaitFor([&] { return !Words().empty(); }, 5000);
@@ -82,7 +82,7 @@ class SuggestionStripTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, headword);
     QFETCH(QString, reason);
-    if (bulgarian) QTest::mouseClick(W().ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ToolButton8->rect().center());
+    if (bulgarian) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
     StartTyping();
     TypeIntoFocus(typed);
     // The keystrokes searched as always; the suggestions come afterwards, off the keystroke.
@@ -99,7 +99,7 @@ class SuggestionStripTest : public QObject {
     QVERIFY(Found());
     QCOMPARE(Headword(), headword);
     QTRY_VERIFY(Words().empty());  // the text is a headword now
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ComboBox1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
   }
 
   void ctrlEnterTakesTheFirst() {
@@ -155,7 +155,7 @@ class SuggestionStripTest : public QObject {
     StartTyping();
     TypeIntoFocus(QString::fromUtf8("evler"));
     QVERIFY(WaitForWords());
-    QTest::mouseClick(W().ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ToolButton8->rect().center());
+    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
     QTRY_VERIFY(Words().empty());
   }

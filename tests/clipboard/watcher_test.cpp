@@ -85,9 +85,9 @@ class WatcherTest : public QObject {
   std::unique_ptr<TKarpuz> w;
 
   QString LockPath() const { return QDir::temp().filePath("tarvelo-clipboard-test.lock"); }
-  std::string Label2Bytes() const { return w->Label2->Bytes(); }
-  std::string TurkishItem0() const { return std::string(std::as_const(*w).Items(w->ListView1).at(0)); }
-  std::string BulgarianItem0() const { return std::string(std::as_const(*w).Items(w->ListView2).at(0)); }
+  std::string Label2Bytes() const { return w->ui.Label2->Bytes(); }
+  std::string TurkishItem0() const { return std::string(std::as_const(*w).Items(w->ui.ListView1).at(0)); }
+  std::string BulgarianItem0() const { return std::string(std::as_const(*w).Items(w->ui.ListView2).at(0)); }
   bool Found() const { return w->SearchBoxColour() == kFoundColour; }
 
  private slots:
@@ -155,15 +155,15 @@ class WatcherTest : public QObject {
     w->SetSearchText("yol");
     w->ComboBox1Change();
     QCOMPARE(QByteArray::fromStdString(TurkishItem0()), QByteArray("yol"));
-    if (!bulgarian) w->ToolButton8->click();
+    if (!bulgarian) w->ui.ToolButton8->click();
 
     Copy(copied);
     const Direction expected = bulgarian ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
     QCOMPARE(w->direction(), expected);
-    QCOMPARE(w->ToolButton8->isChecked(), bulgarian);
-    QCOMPARE(w->ToolButton7->isChecked(), !bulgarian);
-    QCOMPARE(w->ListView2->isVisible(), bulgarian);
-    QCOMPARE(w->ListView1->isVisible(), !bulgarian);
+    QCOMPARE(w->ui.ToolButton8->isChecked(), bulgarian);
+    QCOMPARE(w->ui.ToolButton7->isChecked(), !bulgarian);
+    QCOMPARE(w->ui.ListView2->isVisible(), bulgarian);
+    QCOMPARE(w->ui.ListView1->isVisible(), !bulgarian);
     QCOMPARE(w->SearchCodePage(), bulgarian ? CodePage::Windows1251 : CodePage::Windows1254);
     QCOMPARE(QByteArray::fromStdString(w->SearchText()), search);
     QCOMPARE(Found(), found);

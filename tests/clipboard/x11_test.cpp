@@ -86,7 +86,7 @@ class X11ClipboardTest : public QObject {
     CopyElsewhere("Kalem");
     QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 10000);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
-    QCOMPARE(QByteArray::fromStdString(w->Label2->Bytes()), QByteArray("kalem"));
+    QCOMPARE(QByteArray::fromStdString(w->ui.Label2->Bytes()), QByteArray("kalem"));
 
     CopyElsewhere(QString::fromUtf8("куче").toUtf8());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, 10000);

@@ -46,8 +46,8 @@ class KeyboardWindowTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ComboBox1->lineEdit(); }
-  QAction* Item(const char* name) { return W().PopupMenu1->findChild<QAction*>(name); }
+  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
+  QAction* Item(const char* name) { return W().ui.PopupMenu1->findChild<QAction*>(name); }
   // Key presses go where the window system sends them: to the widget with the focus.
   void Key(const QString& ch, Qt::Key key = Qt::Key_unknown) {
     QWidget* focus = QApplication::focusWidget();
@@ -66,7 +66,7 @@ class KeyboardWindowTest : public QObject {
     QVERIFY(!w_->Refused());
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    QCOMPARE(QApplication::focusWidget(), W().ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
   }
   void cleanup() {
     w_.reset();
@@ -77,7 +77,7 @@ class KeyboardWindowTest : public QObject {
     Item("Internal1")->trigger();
     QVERIFY(W().InternalTurkishKeys);
     QVERIFY(!W().InternalBulgarianKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 15);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
     Keys("[\"i'");
     QCOMPARE(Box()->text(), QString("ğİıi"));
     Keys("IqQ 1!");  // keys the Turkish Q layout has elsewhere: nothing
@@ -88,11 +88,11 @@ class KeyboardWindowTest : public QObject {
   }
 
   void bdsRewritesUsKeysIntoCyrillic() {
-    W().ToolButton8->click();
+    W().ui.ToolButton8->click();
     Item("InternalBulgarian1")->trigger();
     QVERIFY(W().InternalBulgarianKeys);
     QVERIFY(!W().InternalTurkishKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 18);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 18);
     Keys("udkdq]}");
     QCOMPARE(Box()->text(), QString::fromUtf8("кана;;"));
   }
@@ -103,7 +103,7 @@ class KeyboardWindowTest : public QObject {
     Item("InternalBulgarianPhonetic1")->trigger();
     QVERIFY(W().InternalTurkishKeys);
     QVERIFY(!W().InternalBulgarianKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 15);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
     QCOMPARE(keyboard_.locks, locks);
   }
 
@@ -112,37 +112,37 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(W().SearchBoxColour(), kFoundColour);
     Key("\r", Qt::Key_Return);
     Key("\r", Qt::Key_Return);  // no check for duplicates
-    QCOMPARE(W().ComboBox1->count(), 2);
-    QCOMPARE(W().ComboBox1->itemText(1), QString("aba"));
+    QCOMPARE(W().ui.ComboBox1->count(), 2);
+    QCOMPARE(W().ui.ComboBox1->itemText(1), QString("aba"));
 
     // With a map on, Enter still adds, and is then swallowed.
     Item("Internal1")->trigger();
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ComboBox1->count(), 3);
+    QCOMPARE(W().ui.ComboBox1->count(), 3);
 
     // Not a found headword: nothing is added.
     Keys("b");
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ComboBox1->count(), 3);
-    W().ListView1->clearSelection();
+    QCOMPARE(W().ui.ComboBox1->count(), 3);
+    W().ui.ListView1->clearSelection();
     Box()->setText("aba");
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ComboBox1->count(), 3);
+    QCOMPARE(W().ui.ComboBox1->count(), 3);
   }
 
   void menuItemsAndFocusSwitchTheLayout() {
     Item("Windows1")->trigger();
     QCOMPARE(keyboard_.current, kTr);
-    QCOMPARE(TKarpuz::ImageIndex(W().ToolButton14), 14);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 14);
     Item("Internal1")->trigger();
     QCOMPARE(keyboard_.current, kUs);
     // A direction change runs ComboBox1Enter: the Bulgarian layout, the map stays on.
-    W().ToolButton8->click();
+    W().ui.ToolButton8->click();
     QCOMPARE(keyboard_.current, kBg);
     QVERIFY(W().InternalTurkishKeys);
     W().ComboBox1Enter();
     QCOMPARE(keyboard_.current, kBg);
-    W().ToolButton7->click();
+    W().ui.ToolButton7->click();
     QCOMPARE(keyboard_.current, kTr);
     // The user's own group comes back at the end.
     W().RestoreKeyboardLayout();
@@ -150,26 +150,26 @@ class KeyboardWindowTest : public QObject {
   }
 
   void transliterationRewritesTheShownTranslation() {
-    QVERIFY(W().ToolButton19->isEnabled());
-    const std::string cyrillic = W().Label3->Bytes();
-    W().ToolButton19->click();
-    QCOMPARE(W().Label3->Page(), CodePage::Windows1254);
-    QCOMPARE(W().Label3->Bytes(), TransliterateCyrillic(cyrillic));
-    QVERIFY(!W().ToolButton19->isEnabled());
+    QVERIFY(W().ui.ToolButton19->isEnabled());
+    const std::string cyrillic = W().ui.Label3->Bytes();
+    W().ui.ToolButton19->click();
+    QCOMPARE(W().ui.Label3->Page(), CodePage::Windows1254);
+    QCOMPARE(W().ui.Label3->Bytes(), TransliterateCyrillic(cyrillic));
+    QVERIFY(!W().ui.ToolButton19->isEnabled());
     // Selecting the entry on display does not enable it again; another entry does.
     W().ListView1SelectItem(0);
-    QVERIFY(!W().ToolButton19->isEnabled());
-    QTest::mouseClick(W().ToolButton11, Qt::LeftButton);
-    QVERIFY(W().ToolButton19->isEnabled());
-    QCOMPARE(W().Label3->Page(), CodePage::Windows1251);
+    QVERIFY(!W().ui.ToolButton19->isEnabled());
+    QTest::mouseClick(W().ui.ToolButton11, Qt::LeftButton);
+    QVERIFY(W().ui.ToolButton19->isEnabled());
+    QCOMPARE(W().ui.Label3->Page(), CodePage::Windows1251);
   }
 
   void transliterationInTheBulgarianDirectionOnlyDisablesTheButton() {
-    W().ToolButton8->click();
-    const std::string turkish = W().Label3->Bytes();
-    QTest::mouseClick(W().ToolButton19, Qt::LeftButton);
-    QCOMPARE(W().Label3->Bytes(), turkish);
-    QVERIFY(!W().ToolButton19->isEnabled());
+    W().ui.ToolButton8->click();
+    const std::string turkish = W().ui.Label3->Bytes();
+    QTest::mouseClick(W().ui.ToolButton19, Qt::LeftButton);
+    QCOMPARE(W().ui.Label3->Bytes(), turkish);
+    QVERIFY(!W().ui.ToolButton19->isEnabled());
   }
 };
 

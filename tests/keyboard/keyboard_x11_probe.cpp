@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
   w->show();
   w->activateWindow();
   Expect(QTest::qWaitForWindowActive(w.get()), "the main window is active");
-  w->ComboBox1->setFocus();
+  w->ui.ComboBox1->setFocus();
   Expect(QTest::qWaitFor([] { return Group() == 1; }), "the search box in the Turkish direction selects tr");
-  w->ToolButton8->click();
+  w->ui.ToolButton8->click();
   Expect(QTest::qWaitFor([] { return Group() == 2; }), "the Bulgarian direction selects bg");
 
   QProcess other;
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   other.waitForFinished();
 
   w->activateWindow();
-  w->ComboBox1->setFocus();
+  w->ui.ComboBox1->setFocus();
   if (QTest::qWaitForWindowActive(w.get())) {
     Expect(QTest::qWaitFor([] { return Group() == 2; }), "coming back to the search box selects bg again");
   }

@@ -102,10 +102,10 @@ class ShellMainWindowTest : public QObject {
       QCOMPARE(item->text(), QString::fromUtf8(language.captions[i]));
     }
     for (const auto& separator : kSeparators) QVERIFY(w.MenuItemAt(separator)->isSeparator());
-    QCOMPARE(TKarpuz::ImageIndex(w.ToolButton17), language.flag);
-    QCOMPARE(w.ab1->property("charset").toInt(), language.charset);
+    QCOMPARE(TKarpuz::ImageIndex(w.ui.ToolButton17), language.flag);
+    QCOMPARE(w.ui.ab1->property("charset").toInt(), language.charset);
     const char* popup[] = {"BG Bulgarian", "EN English", "DE Deutsch", "TR Turkish"};
-    const QList<QAction*> items = w.PopupMenu2->actions();
+    const QList<QAction*> items = w.ui.PopupMenu2->actions();
     QCOMPARE(items.size(), 4);
     for (int i = 0; i < 4; ++i) QCOMPARE(items[i]->text(), QString(popup[i]));
   }
@@ -113,22 +113,22 @@ class ShellMainWindowTest : public QObject {
   QWidget* Control(TipControl control) {
     TKarpuz& w = *window_;
     switch (control) {
-      case TipControl::ToolButton12: return w.ToolButton12;
-      case TipControl::ToolButton11: return w.ToolButton11;
-      case TipControl::ToolButton1: return w.ToolButton1;
-      case TipControl::ToolButton4: return w.ToolButton4;
-      case TipControl::ToolButton6: return w.ToolButton6;
-      case TipControl::ToolButton17: return w.ToolButton17;
-      case TipControl::ToolButton14: return w.ToolButton14;
-      case TipControl::ListView1: return w.ListView1;
-      case TipControl::Panel3: return w.Panel3;
-      case TipControl::Panel2: return w.Panel2;
+      case TipControl::ToolButton12: return w.ui.ToolButton12;
+      case TipControl::ToolButton11: return w.ui.ToolButton11;
+      case TipControl::ToolButton1: return w.ui.ToolButton1;
+      case TipControl::ToolButton4: return w.ui.ToolButton4;
+      case TipControl::ToolButton6: return w.ui.ToolButton6;
+      case TipControl::ToolButton17: return w.ui.ToolButton17;
+      case TipControl::ToolButton14: return w.ui.ToolButton14;
+      case TipControl::ListView1: return w.ui.ListView1;
+      case TipControl::Panel3: return w.ui.Panel3;
+      case TipControl::Panel2: return w.ui.Panel2;
     }
     return nullptr;
   }
 
   // A place on the window with no tip: the search box.
-  void MoveToNowhere() { QTest::mouseMove(window_->ComboBox1, QPoint(10, 10)); }
+  void MoveToNowhere() { QTest::mouseMove(window_->ui.ComboBox1, QPoint(10, 10)); }
 
  private slots:
   void init() {
@@ -157,7 +157,7 @@ class ShellMainWindowTest : public QObject {
     QVERIFY(!splash->isVisible());
     QVERIFY(window_->isVisible());
     QVERIFY(tip_->isHidden());
-    for (QWidget* label : std::initializer_list<QWidget*>{window_->Label2, window_->Label3, window_->ListView1,
+    for (QWidget* label : std::initializer_list<QWidget*>{window_->ui.Label2, window_->ui.Label3, window_->ui.ListView1,
                                                           tip_->Label1, tip_->Label2}) {
       QCOMPARE(QFontInfo(label->font()).family(), QString("Lumetra"));
     }
@@ -176,7 +176,7 @@ class ShellMainWindowTest : public QObject {
       for (const Language& language : kLanguages) {
         for (int again = 0; again < 2; ++again) {
           if (from_popup) {
-            window_->PopupMenu2->findChild<QAction*>(language.popup_item)->trigger();
+            window_->ui.PopupMenu2->findChild<QAction*>(language.popup_item)->trigger();
           } else {
             (window_.get()->*language.action)->trigger();
           }
@@ -192,19 +192,19 @@ class ShellMainWindowTest : public QObject {
     TKarpuz& w = *window_;
     QVERIFY(!w.HelpMode);
     QVERIFY(!w.whatsthis->isChecked());
-    QVERIFY(!w.ToolButton16->isChecked());
-    QTest::mouseClick(w.ToolButton16, Qt::LeftButton);
+    QVERIFY(!w.ui.ToolButton16->isChecked());
+    QTest::mouseClick(w.ui.ToolButton16, Qt::LeftButton);
     QVERIFY(w.HelpMode);
     QVERIFY(w.whatsthis->isChecked());
-    QVERIFY(w.ToolButton16->isChecked());
+    QVERIFY(w.ui.ToolButton16->isChecked());
     w.whatsthis->trigger();  // the menu item
     QVERIFY(!w.HelpMode);
     QVERIFY(!w.whatsthis->isChecked());
-    QVERIFY(!w.ToolButton16->isChecked());
+    QVERIFY(!w.ui.ToolButton16->isChecked());
     w.whatsthis->trigger();  // and again
     QVERIFY(w.HelpMode);
     QVERIFY(w.whatsthis->isChecked());
-    QVERIFY(w.ToolButton16->isChecked());
+    QVERIFY(w.ui.ToolButton16->isChecked());
     // "Help" does nothing, in either mode.
     w.helpexec->trigger();
     QVERIFY(w.HelpMode);
@@ -243,11 +243,11 @@ class ShellMainWindowTest : public QObject {
     QFETCH(bool, bulgarian_list);
     Start();
     TKarpuz& w = *window_;
-    if (bulgarian_list) w.ToolButton8->click();
+    if (bulgarian_list) w.ui.ToolButton8->click();
     QWidget* owner = Control(TipControl(control));
     // The pointer goes where a person would point: the visible list, or the middle of
     // the control even where a label or the banner lies on it.
-    QWidget* target = bulgarian_list ? w.ListView2 : owner;
+    QWidget* target = bulgarian_list ? w.ui.ListView2 : owner;
     QVERIFY(target->isVisible());
     const QPoint middle = target->rect().center();
     const QPoint inside = middle + QPoint(2, 1);
@@ -274,7 +274,7 @@ class ShellMainWindowTest : public QObject {
     Start();
     TKarpuz& w = *window_;
     w.whatsthis->trigger();  // the menu item
-    const QWidget* path[] = {w.ToolButton12, w.ToolButton11, w.ToolButton1, w.Panel3, w.Panel2, w.ListView1};
+    const QWidget* path[] = {w.ui.ToolButton12, w.ui.ToolButton11, w.ui.ToolButton1, w.ui.Panel3, w.ui.Panel2, w.ui.ListView1};
     const TipControl tips[] = {TipControl::ToolButton12, TipControl::ToolButton11, TipControl::ToolButton1,
                                TipControl::Panel3, TipControl::Panel2, TipControl::ListView1};
     for (int i = 0; i < 6; ++i) {
@@ -289,7 +289,7 @@ class ShellMainWindowTest : public QObject {
     w.whatsthis->trigger();  // the menu item
     MoveToNowhere();
     QVERIFY(tip_->isHidden());
-    QTest::mouseMove(w.ToolButton4, w.ToolButton4->rect().center());
+    QTest::mouseMove(w.ui.ToolButton4, w.ui.ToolButton4->rect().center());
     QVERIFY(tip_->isHidden());
   }
 

@@ -95,14 +95,14 @@ int main(int argc, char** argv) {
     karpuz.whatsthis->trigger();  // the menu item
     QApplication::processEvents();
     const QPoint at(60, 40);
-    QTest::mouseMove(karpuz.Panel3, at);
+    QTest::mouseMove(karpuz.ui.Panel3, at);
     QApplication::processEvents();
     ok &= tip7.isVisible();
     QPixmap with_tip = karpuz.grab();
     QPainter painter(&with_tip);
     painter.drawPixmap(tip7.pos() - karpuz.geometry().topLeft(), tip7.grab());
     painter.setPen(Qt::red);
-    const QPoint pointer = karpuz.Panel3->mapTo(&karpuz, at);
+    const QPoint pointer = karpuz.ui.Panel3->mapTo(&karpuz, at);
     painter.drawLine(pointer - QPoint(5, 0), pointer + QPoint(5, 0));
     painter.drawLine(pointer - QPoint(0, 5), pointer + QPoint(0, 5));
     painter.end();
