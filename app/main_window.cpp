@@ -82,8 +82,10 @@ TKarpuz::TKarpuz(const ResourceSet& resources, const QString& lock_path, QWidget
 TKarpuz::~TKarpuz() {
   // The workers that build the suggestions and find them read the store, which goes with
   // the window.
-  if (Suggestions) Suggestions->Stop();
-  if (suggestion_engine_.valid()) suggestion_engine_.wait();
+  if (Suggestions) {
+    suggestion_build_.Start();  // a request may be waiting for the engine
+    Suggestions->Stop();
+  }
   if (!refused_) FormDestroy();
   if (g_main_window == this) g_main_window = nullptr;
 }
@@ -472,10 +474,11 @@ bool TKarpuz::FormCreate() {
   }
   CentreOnScreen();
   show();
-  // The first frame needs neither the tray icon nor the clipboard popup: both come from the
-  // event loop once it is painted (the clipboard watch with the popup, as the content of
-  // the moment is not looked up anyway).
+  // The first frame needs neither the suggestion engine, the tray icon nor the clipboard
+  // popup: they come from the event loop once it is painted (the clipboard watch with the
+  // popup, as the content of the moment is not looked up anyway).
   AfterFirstPaint(*this, [this] {
+    suggestion_build_.Start();
     AddTrayIcon();
     JoinClipboardChain();
   });
@@ -500,14 +503,16 @@ void TKarpuz::LoadWordLists() {
 
 // The suggestions' indexes are built beside the start-up; the strip waits for them.
 void TKarpuz::AddSuggestionStrip() {
-  suggestion_engine_ = BuildSuggestionEngine(store_, resources_);
-  Suggestions = new SuggestionStrip(store_, suggestion_engine_, ui.StatusBar1);
+  Suggestions = new SuggestionStrip(store_, suggestion_build_.Engine(), ui.StatusBar1);
   ui.StatusBar1->addWidget(Suggestions, 1);
   connect(Suggestions, &SuggestionStrip::Chosen, this, &TKarpuz::ShowSuggestion);
   for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     auto* first = new QShortcut(keys, this);
     first->setObjectName("ChooseFirstSuggestion");
-    connect(first, &QShortcut::activated, Suggestions, &SuggestionStrip::ChooseFirst);
+    connect(first, &QShortcut::activated, Suggestions, [this] {
+      suggestion_build_.Start();  // the strip waits for the engine here
+      Suggestions->ChooseFirst();
+    });
   }
 }
 

@@ -335,7 +335,7 @@ class TKarpuz : public QWidget {
 
   const ResourceSet& resources_;
   DictionaryStore store_;
-  SharedSuggestionEngine suggestion_engine_;  // built on a worker thread at start-up
+  SuggestionEngineBuild suggestion_build_{store_, resources_};  // started after the first paint
   std::array<QIcon, 21> images_;  // ImageList1, drawn when first used
   Anchors panel3_anchors_;
   Anchors panel2_anchors_;

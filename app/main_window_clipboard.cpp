@@ -68,9 +68,10 @@ void TKarpuz::ClipboardChanged() {
 }
 
 bool TKarpuz::LookUpBestSuggestion(const QString& text) {
-  if (!suggestion_engine_.valid() || text.isEmpty()) return false;
+  if (text.isEmpty()) return false;
+  suggestion_build_.Start();
   // The engine may still be in the making just after start-up: this waits for it.
-  const suggest::SuggestResult result = suggestion_engine_.get()->Suggest(Direction_, text.toStdString(), 1);
+  const suggest::SuggestResult result = suggestion_build_.Engine().get()->Suggest(Direction_, text.toStdString(), 1);
   if (result.suggestions.empty()) return false;
   const std::size_t index = result.suggestions.front().index;
   if (index >= store_.Count(Direction_)) return false;

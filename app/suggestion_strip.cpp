@@ -18,12 +18,22 @@ constexpr std::size_t kAsked = SuggestionStrip::kShown + 1;
 
 }  // namespace
 
-SharedSuggestionEngine BuildSuggestionEngine(const DictionaryStore& store, const ResourceSet& resources) {
-  return std::async(std::launch::async, [&store, &resources] {
-           return std::shared_ptr<const suggest::SuggestionEngine>(
-               std::make_shared<suggest::SuggestionEngine>(store, resources));
-         })
-      .share();
+SuggestionEngineBuild::SuggestionEngineBuild(const DictionaryStore& store, const ResourceSet& resources)
+    : store_(store), resources_(resources), engine_(promise_.get_future().share()) {}
+
+SuggestionEngineBuild::~SuggestionEngineBuild() {
+  if (build_.valid()) build_.wait();
+}
+
+void SuggestionEngineBuild::Start() {
+  if (build_.valid()) return;
+  build_ = std::async(std::launch::async, [this] {
+    try {
+      promise_.set_value(std::make_shared<const suggest::SuggestionEngine>(store_, resources_));
+    } catch (...) {
+      promise_.set_exception(std::current_exception());
+    }
+  });
 }
 
 SuggestionStrip::SuggestionStrip(const DictionaryStore& store, SharedSuggestionEngine engine, QWidget* parent)

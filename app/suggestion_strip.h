@@ -26,9 +26,28 @@ namespace tarvelo {
 
 using SharedSuggestionEngine = std::shared_future<std::shared_ptr<const suggest::SuggestionEngine>>;
 
-// Builds the engine over `store` and the frequency lists of `resources` on a worker thread;
-// both must outlive the result.
-SharedSuggestionEngine BuildSuggestionEngine(const DictionaryStore& store, const ResourceSet& resources);
+// The engine over `store` and the frequency lists of `resources`, built on a worker thread
+// once Start() is called: the first paint of the window needs none of it. Both must outlive
+// the build. Whoever waits on Engine() must have called Start().
+class SuggestionEngineBuild {
+ public:
+  SuggestionEngineBuild(const DictionaryStore& store, const ResourceSet& resources);
+  // Waits for a build under way.
+  ~SuggestionEngineBuild();
+  SuggestionEngineBuild(const SuggestionEngineBuild&) = delete;
+  SuggestionEngineBuild& operator=(const SuggestionEngineBuild&) = delete;
+
+  // Starts the build; later calls do nothing.
+  void Start();
+  const SharedSuggestionEngine& Engine() const { return engine_; }
+
+ private:
+  const DictionaryStore& store_;
+  const ResourceSet& resources_;
+  std::promise<std::shared_ptr<const suggest::SuggestionEngine>> promise_;
+  SharedSuggestionEngine engine_;
+  std::future<void> build_;
+};
 
 class SuggestionStrip : public QWidget {
   Q_OBJECT
