@@ -27,6 +27,7 @@
 #include "app/word_book_window.h"
 #include "numbers/ui/number_speller_dialog.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/x11_input.h"
 
 namespace tarvelo {
 namespace {
@@ -47,20 +48,8 @@ const MemoryResources& Dictionary() {
   return resources;
 }
 
-void Xdo(const QStringList& args) {
-  QProcess xdotool;
-  xdotool.start("xdotool", args);
-  QVERIFY(xdotool.waitForFinished(10000));
-  QCOMPARE(xdotool.exitCode(), 0);
-}
-
-void Click(QWidget* widget, QPoint local) {
-  const QPoint at = widget->mapToGlobal(local);
-  Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-void TypeKeys(const QString& text) { Xdo({"type", "--delay", "40", text}); }
-void PressKeys(const QString& keys) { Xdo({"key", "--delay", "60", keys}); }
+using testing::PressKeys;
+using testing::TypeKeys;
 
 void SaveScreen(const char* name) {
   const QString folder = qEnvironmentVariable("TARVELO_SHOTS");
@@ -93,7 +82,7 @@ class LearnerX11Test : public QObject {
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    Click(w->ui.ab1, w->ui.ab1->actionGeometry(menu->menuAction()).center());
+    testing::ClickAt(w->ui.ab1, w->ui.ab1->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !when_shown.isActive(), 10000);
   }
 
@@ -115,7 +104,7 @@ class LearnerX11Test : public QObject {
     TypeKeys("kitap");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
-    Click(L().Star, L().Star->rect().center());
+    testing::ClickAt(L().Star, L().Star->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(L().Star->isChecked(), 5000);
     SaveScreen("learner-entry-star.png");
 
@@ -173,7 +162,7 @@ class LearnerX11Test : public QObject {
       QProcess::startDetached("xdotool", {"key", "Escape"});
     });
     w->activateWindow();
-    Click(w->ui.ToolButton4, w->ui.ToolButton4->rect().center());
+    testing::ClickAt(w->ui.ToolButton4, w->ui.ToolButton4->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
   }
