@@ -8,16 +8,6 @@ namespace {
 // Every text in the order English, Bulgarian, Turkish, German, in UTF-8 for the reader.
 using Texts = std::array<const char*, 4>;
 
-std::size_t Column(MenuLanguage language) {
-  switch (language) {
-    case MenuLanguage::English: return 0;
-    case MenuLanguage::Bulgarian: return 1;
-    case MenuLanguage::Turkish: return 2;
-    case MenuLanguage::German: return 3;
-  }
-  return 0;
-}
-
 constexpr std::array<int, 4> kCharsets = {kAnsiCharset, kCyrillicCharset, kTurkishCharset, kAnsiCharset};
 
 constexpr Texts kTitle = {"Tarvelo help", "Помощ за Tarvelo", "Tarvelo yardım", "Hilfe zu Tarvelo"};
@@ -168,7 +158,7 @@ constexpr Item kCredits[] = {
 }  // namespace
 
 HelpText HelpTextOf(MenuLanguage language, std::string_view code_licence) {
-  const std::size_t c = Column(language);
+  const std::size_t c = MenuLanguageIndex(language);
   HelpText h;
   h.page = CodePageOfCharset(kCharsets[c]);
   const auto in_page = [&h](const char* utf8) { return FromUtf8(utf8, h.page); };

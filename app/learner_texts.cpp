@@ -55,13 +55,8 @@ constexpr Column kGerman = {
     "Öffnen", "Entfernen", "Exportieren...", "Exportiert nach ", "Export fehlgeschlagen: ", "Hilfe zu Tarvelo"};
 
 const Column& ColumnOf(MenuLanguage language) {
-  switch (language) {
-    case MenuLanguage::English: return kEnglish;
-    case MenuLanguage::Bulgarian: return kBulgarian;
-    case MenuLanguage::Turkish: return kTurkish;
-    case MenuLanguage::German: return kGerman;
-  }
-  return kTurkish;
+  static constexpr std::array<const Column*, 4> kColumns = {&kEnglish, &kBulgarian, &kTurkish, &kGerman};
+  return *kColumns[MenuLanguageIndex(language)];
 }
 
 }  // namespace

@@ -38,13 +38,8 @@ constexpr Column kGerman = {6, kAnsiCharset,
      "Hilfemodus: Was ist das?"}};
 
 const Column& ColumnOf(MenuLanguage language) {
-  switch (language) {
-    case MenuLanguage::English: return kEnglish;
-    case MenuLanguage::Bulgarian: return kBulgarian;
-    case MenuLanguage::Turkish: return kTurkish;
-    case MenuLanguage::German: return kGerman;
-  }
-  return kTurkish;
+  static constexpr std::array<const Column*, 4> kColumns = {&kEnglish, &kBulgarian, &kTurkish, &kGerman};
+  return *kColumns[MenuLanguageIndex(language)];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // with ApplyMenuLanguage.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,14 @@ enum class MenuLanguage { English, Bulgarian, Turkish, German };
 
 inline constexpr std::array<MenuLanguage, 4> kMenuLanguages = {
     MenuLanguage::English, MenuLanguage::Bulgarian, MenuLanguage::Turkish, MenuLanguage::German};
+
+// The place of `language` in kMenuLanguages: the column of every four-language table.
+constexpr std::size_t MenuLanguageIndex(MenuLanguage language) {
+  for (std::size_t i = 0; i < kMenuLanguages.size(); ++i) {
+    if (kMenuLanguages[i] == language) return i;
+  }
+  return 0;
+}
 
 // Character sets of a font, as the menu bar's font names them.
 inline constexpr int kAnsiCharset = 0;

@@ -56,13 +56,6 @@ constexpr std::array<Term, 29> kGrammar = {{
     {"ki", {"ki", "ki", "ki", "ki"}},
 }};
 
-std::size_t Column(MenuLanguage language) {
-  for (std::size_t i = 0; i < kMenuLanguages.size(); ++i) {
-    if (kMenuLanguages[i] == language) return i;
-  }
-  return 0;
-}
-
 // One part of a reading ("possessive ben", "compound -di"): its leading term said in the
 // language, the rest as it is.
 std::string SayPart(std::string_view part, std::size_t column) {
@@ -78,7 +71,7 @@ std::string SayPart(std::string_view part, std::size_t column) {
 }  // namespace
 
 std::string SuggestionReason(MenuLanguage language, suggest::Kind kind, std::string_view analysis_utf8) {
-  const std::size_t column = Column(language);
+  const std::size_t column = MenuLanguageIndex(language);
   const std::string_view kind_name = suggest::KindName(kind);
   std::string out(kind_name);
   for (const Term& term : kKinds) {
