@@ -1,6 +1,10 @@
-"""Reads and applies corrections.txt, the hand-made fixes that the pipeline applies last.
-The format is described at the top of corrections.txt."""
+"""Reads and applies the hand-made fixes that the pipeline applies last: corrections.txt,
+then every corrections-*.txt beside it in name order (one file per reader or topic, so that
+two people editing fixes do not edit the same lines). The format is described at the top
+of corrections.txt; a later line overrides an earlier one."""
 
+import glob
+import os
 import re
 import sys
 
@@ -9,7 +13,7 @@ LANGS = ("tr", "bg")
 
 class Fixes:
     def __init__(self):
-        self.ops = []  # (line number, op, lang or "", fields)
+        self.ops = []  # ("file:line", op, lang or "", fields)
 
     def dropped_headwords(self, lang):
         return {f[0] for _, op, l, f in self.ops if op == "drop-headword" and l == lang}
@@ -25,8 +29,20 @@ _ARITY = {
 }
 
 
-def load(path):
+def files_in(folder):
+    """corrections.txt first, then corrections-*.txt in name order."""
+    extra = sorted(glob.glob(os.path.join(folder, "corrections-*.txt")))
+    return [os.path.join(folder, "corrections.txt")] + extra
+
+
+def load(paths):
     fixes = Fixes()
+    for path in paths:
+        _load_one(path, fixes)
+    return fixes
+
+
+def _load_one(path, fixes):
     with open(path, encoding="utf-8") as f:
         for n, raw in enumerate(f, 1):
             line = raw.rstrip("\n")
@@ -48,8 +64,7 @@ def load(path):
                 rest.append("")
             if len(rest) != _ARITY[op]:
                 sys.exit(f"{path}:{n}: {op} takes {_ARITY[op]} fields after the language")
-            fixes.ops.append((n, op, lang, rest))
-    return fixes
+            fixes.ops.append((f"{os.path.basename(path)}:{n}", op, lang, rest))
 
 
 def parse_text(text):
@@ -86,7 +101,7 @@ def apply(fixes, tr_final, bg_final, docs):
     for n, op, lang, f in fixes.ops:
         table = tables[lang]
         head = f[0]
-        where = f"corrections.txt:{n}"
+        where = n
         if op == "drop-headword":
             table.pop(head, None)  # never chosen
             continue
