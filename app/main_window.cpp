@@ -230,42 +230,36 @@ void TKarpuz::BuildToolBar() {
   connect(ui.ComboBox1, &QComboBox::activated, this, &TKarpuz::ComboBox1Change);
   ui.VLToolBar->addWidget(ui.ComboBox1);
 
-  auto button = [this](QToolButton*& b, const char* name, int image) {
-    b = new QToolButton(ui.VLToolBar);
-    b->setObjectName(name);
-    b->setAutoRaise(true);
-    b->setFixedSize(24, 24);
-    SetImage(b, image);
-    ui.VLToolBar->addWidget(b);
+  // The buttons left to right, in groups between separators. The two direction buttons and
+  // the help mode stay pressed; the language and keyboard buttons carry a menu arrow.
+  enum Kind { kPlain, kToggle, kWithMenu };
+  const struct {
+    QToolButton* Ui::*button;
+    const char* name;
+    int image;
+    Kind kind;
+    bool starts_group;
+  } buttons[] = {
+      {&Ui::ToolButton7, "ToolButton7", 10, kToggle, true},     {&Ui::ToolButton8, "ToolButton8", 5, kToggle, false},
+      {&Ui::ToolButton12, "ToolButton12", 12, kPlain, true},    {&Ui::ToolButton11, "ToolButton11", 11, kPlain, false},
+      {&Ui::ToolButton1, "ToolButton1", 2, kPlain, true},       {&Ui::ToolButton19, "ToolButton19", 19, kPlain, true},
+      {&Ui::ToolButton4, "ToolButton4", 8, kPlain, true},       {&Ui::ToolButton6, "ToolButton6", 17, kPlain, false},
+      {&Ui::ToolButton17, "ToolButton17", 5, kWithMenu, true},  {&Ui::ToolButton14, "ToolButton14", 14, kWithMenu, true},
+      {&Ui::ToolButton16, "ToolButton16", 16, kToggle, true},
   };
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton7, "ToolButton7", 10);
-  button(ui.ToolButton8, "ToolButton8", 5);
-  ui.ToolButton7->setCheckable(true);
-  ui.ToolButton8->setCheckable(true);
-  ui.ToolButton7->setChecked(true);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton12, "ToolButton12", 12);
-  button(ui.ToolButton11, "ToolButton11", 11);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton1, "ToolButton1", 2);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton19, "ToolButton19", 19);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton4, "ToolButton4", 8);
-  button(ui.ToolButton6, "ToolButton6", 17);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton17, "ToolButton17", 5);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton14, "ToolButton14", 14);
-  ui.VLToolBar->addSeparator();
-  button(ui.ToolButton16, "ToolButton16", 16);
-  ui.VLToolBar->addSeparator();
-  for (QToolButton* b : {ui.ToolButton17, ui.ToolButton14}) {
-    b->setFixedSize(36, 24);
-    b->setPopupMode(QToolButton::MenuButtonPopup);
+  for (const auto& slot : buttons) {
+    if (slot.starts_group) ui.VLToolBar->addSeparator();
+    QToolButton* b = ui.*slot.button = new QToolButton(ui.VLToolBar);
+    b->setObjectName(slot.name);
+    b->setAutoRaise(true);
+    b->setFixedSize(slot.kind == kWithMenu ? QSize(36, 24) : QSize(24, 24));
+    if (slot.kind == kWithMenu) b->setPopupMode(QToolButton::MenuButtonPopup);
+    b->setCheckable(slot.kind == kToggle);
+    SetImage(b, slot.image);
+    ui.VLToolBar->addWidget(b);
   }
-  ui.ToolButton16->setCheckable(true);
+  ui.VLToolBar->addSeparator();
+  ui.ToolButton7->setChecked(true);
 
   // The language button's menu: fixed captions in every language.
   ui.PopupMenu2 = new QMenu(this);
