@@ -109,7 +109,7 @@ constexpr EtmekVerb kEtmekVerbs[] = {
     {"teşekkür etmek", "teşekkür ediyorum", "teşekkür ederim"},
     // Causatives and other verbs in -etmek keep their "t".
     {"benzetmek", "benzetiyorum", "benzetirim"},  {"bekletmek", "bekletiyorum", "bekletirim"},
-    {"genişletmek", "genişletiyorum", "genişletirim"},
+    {"genişletmek", "genişletiyorum", "genişletirim"}, {"gevşetmek", "gevşetiyorum", "gevşetirim"},
     {"gözetmek", "gözetiyorum", "gözetirim"},     {"hafifletmek", "hafifletiyorum", "hafifletirim"},
     {"iletmek", "iletiyorum", "iletirim"},        {"işletmek", "işletiyorum", "işletirim"},
     {"izletmek", "izletiyorum", "izletirim"},     {"kirletmek", "kirletiyorum", "kirletirim"},
