@@ -28,12 +28,10 @@ constexpr int kButton = 24;
 constexpr int kEdge = 8;  // from the entry panel's right edge
 
 QIcon StarIcon(bool filled) {
-  const std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)") +
-                          R"(<path d="M12 2.5l2.9 6.1 6.6.8-4.9 4.6 1.3 6.6L12 17.3l-5.9 3.3 1.3-6.6-4.9-4.6 6.6-.8z")" +
-                          (filled ? R"( fill="#f5b800" stroke="#9a6b00")" : R"( fill="none" stroke="#6b6b6b")") +
-                          R"( stroke-width="1.4" stroke-linejoin="round"/></svg>)";
   QIcon icon;
-  for (int side : {16, 20, 32}) icon.addPixmap(SvgPixmap(svg, QSize(side, side)));
+  for (int side : {16, 20, 32}) {
+    icon.addPixmap(PicturePixmap(EmbeddedResources(), filled ? "STARFILLED" : "STAR", QSize(side, side)));
+  }
   return icon;
 }
 
@@ -54,8 +52,8 @@ QToolButton* EntryButton(QWidget* parent, const char* name, const QIcon& icon) {
 }  // namespace
 
 LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
-  SpeakHeadword = EntryButton(window->ui.Panel3, "SpeakHeadword", SpeakerIcon());
-  SpeakTranslation = EntryButton(window->ui.Panel3, "SpeakTranslation", SpeakerIcon());
+  SpeakHeadword = EntryButton(window->ui.Panel3, "SpeakHeadword", SpeakerIcon(EmbeddedResources()));
+  SpeakTranslation = EntryButton(window->ui.Panel3, "SpeakTranslation", SpeakerIcon(EmbeddedResources()));
   Star = EntryButton(window->ui.Panel3, "Star", StarIcon(false));
   Star->setCheckable(true);
   window->ui.Panel3->installEventFilter(this);

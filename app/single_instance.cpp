@@ -1,20 +1,60 @@
 #include "app/single_instance.h"
 
-#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <string>
+
+#include "platform/local_socket.h"
 #include "platform/private_folder.h"
 
 namespace tarvelo {
 namespace {
 
 // The one request a later start sends. Anything else on the socket is ignored.
-constexpr char kShowRequest[] = "show\n";
-constexpr qsizetype kShowRequestSize = sizeof(kShowRequest) - 1;
+constexpr std::string_view kShowRequest = "show\n";
+
+// One caller on the socket: it is read until the length of the request has come, then
+// closed; the request is acted on only if it is the one we know.
+class Caller final : public QObject {
+ public:
+  Caller(int fd, std::function<void()> on_request, QObject* parent)
+      : QObject(parent), fd_(fd), on_request_(std::move(on_request)),
+        readable_(new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this)) {
+    connect(readable_, &QSocketNotifier::activated, this, &Caller::Read);
+  }
+  ~Caller() override { close(fd_); }
+
+ private:
+  void Read() {
+    char bytes[16];
+    const std::size_t wanted = kShowRequest.size() - received_.size();
+    const ssize_t n = read(fd_, bytes, wanted);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (n <= 0) return Finish();  // gone before the whole request came
+    received_.append(bytes, static_cast<std::size_t>(n));
+    if (received_.size() < kShowRequest.size()) return;
+    const bool asked = received_ == kShowRequest;
+    Finish();
+    if (asked && on_request_) on_request_();
+  }
+  void Finish() {
+    readable_->setEnabled(false);
+    deleteLater();
+  }
+
+  int fd_;
+  std::string received_;
+  std::function<void()> on_request_;
+  QSocketNotifier* readable_;
+};
 
 }  // namespace
 
@@ -63,10 +103,17 @@ SingleInstanceLock::Outcome SingleInstanceLock::TryAcquire(const QString& path) 
 
 bool SingleInstanceLock::Held() const { return lock_ && lock_->isLocked(); }
 
+void SingleInstanceLock::CloseListener() {
+  listening_.reset();
+  if (listener_ < 0) return;
+  close(listener_);
+  listener_ = -1;
+  unlink(socket_path_.c_str());
+}
+
 void SingleInstanceLock::Release() {
   // The socket goes first: a start that finds the lock free must not reach a closing copy.
-  if (server_) server_->close();
-  server_.reset();
+  CloseListener();
   if (lock_) lock_->unlock();
   lock_.reset();
 }
@@ -74,35 +121,27 @@ void SingleInstanceLock::Release() {
 void SingleInstanceLock::OnShowRequested(std::function<void()> show) { show_ = std::move(show); }
 
 void SingleInstanceLock::Listen(const QString& socket_path) {
-  auto server = std::make_unique<QLocalServer>();
-  server->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so a socket file left there belongs to a copy that died.
-  QLocalServer::removeServer(socket_path);
-  if (!server->listen(socket_path)) return;
-  QLocalServer* listening = server.get();
-  QObject::connect(listening, &QLocalServer::newConnection, listening, [this, listening] {
-    while (QLocalSocket* client = listening->nextPendingConnection()) {
-      QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-      QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
-        if (client->bytesAvailable() < kShowRequestSize) return;
-        const QByteArray request = client->read(kShowRequestSize);
-        client->disconnectFromServer();
-        if (request == kShowRequest && show_) show_();
-      });
-    }
-  });
-  server_ = std::move(server);
+  std::string error;
+  const int fd = ListenAtPath(QFile::encodeName(socket_path).toStdString(), error);
+  if (fd < 0) return;
+  listener_ = fd;
+  socket_path_ = QFile::encodeName(socket_path).toStdString();
+  listening_ = std::make_unique<QSocketNotifier>(qintptr(fd), QSocketNotifier::Read);
+  QObject::connect(listening_.get(), &QSocketNotifier::activated, listening_.get(), [this] { AcceptCallers(); });
+}
+
+void SingleInstanceLock::AcceptCallers() {
+  for (int fd; (fd = AcceptConnection(listener_)) >= 0;) {
+    // Parented to the notifier, so that callers still being read end with the socket.
+    new Caller(fd, [this] {
+      if (show_) show_();
+    }, listening_.get());
+  }
 }
 
 bool SingleInstanceLock::AskHolderToShow(const QString& lock_path, int timeout_ms) {
-  QLocalSocket socket;
-  socket.connectToServer(SocketPath(lock_path), QIODevice::WriteOnly);
-  if (!socket.waitForConnected(timeout_ms)) return false;
-  if (socket.write(kShowRequest, kShowRequestSize) != kShowRequestSize) return false;
-  socket.flush();
-  if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(timeout_ms)) return false;
-  socket.disconnectFromServer();
-  return true;
+  return SendToPath(QFile::encodeName(SocketPath(lock_path)).toStdString(), kShowRequest, timeout_ms);
 }
 
 }  // namespace tarvelo

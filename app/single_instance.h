@@ -11,9 +11,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace tarvelo {
 
@@ -53,9 +54,13 @@ class SingleInstanceLock {
 
  private:
   void Listen(const QString& socket_path);
+  void AcceptCallers();
+  void CloseListener();
 
   std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  int listener_ = -1;  // the socket later starts call, while the lock is held
+  std::string socket_path_;
+  std::unique_ptr<QSocketNotifier> listening_;
   std::function<void()> show_;
   QString error_;
 };

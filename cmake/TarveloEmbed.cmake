@@ -12,7 +12,9 @@ function(tarvelo_embed_resources target)
   endif()
   set(asm "${CMAKE_CURRENT_BINARY_DIR}/${target}_data.S")
   set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${target}_table.cpp")
-  set(asm_text "    .section .rodata\n")
+  # A section of their own, which the linker puts after the program's other constant data:
+  # the small tables that every start reads then do not lie among large resources.
+  set(asm_text "    .section tarvelo_resources,\"a\",@progbits\n")
   set(decls "")
   set(rows "")
   set(files "")

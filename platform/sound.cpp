@@ -1,9 +1,10 @@
 #include "platform/sound.h"
 
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <chrono>
+
+#include "platform/alsa_library.h"
 
 namespace tarvelo {
 namespace {
@@ -18,10 +19,6 @@ std::uint16_t Le16(std::string_view b, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
                                     static_cast<unsigned char>(b[at + 1]) << 8);
 }
-
-// ALSA writes its complaints (no card, unknown device) to standard error; a sound
-// that cannot play is meant to stay silent, so they are dropped.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
@@ -84,7 +81,6 @@ void SoundPlayer::WaitIdle() {
 }
 
 void SoundPlayer::Run() {
-  snd_lib_error_set_handler(IgnoreAlsaError);
   std::unique_lock lock(mutex_);
   const auto interrupted = [this] { return pending_.has_value() || stopping_; };
   for (;;) {
@@ -97,11 +93,12 @@ void SoundPlayer::Run() {
 
     snd_pcm_t* pcm = nullptr;
     const std::optional<WaveSound> sound = ParseWave(wave);
-    if (sound && snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) >= 0) {
+    const AlsaLibrary* alsa = sound ? Alsa() : nullptr;
+    if (alsa != nullptr && alsa->pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) >= 0) {
       const snd_pcm_format_t format = sound->bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
       const std::size_t frame_bytes = static_cast<std::size_t>(sound->channels * sound->bits / 8);
       const snd_pcm_uframes_t frames = sound->samples.size() / frame_bytes;
-      bool ok = snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED,
+      bool ok = alsa->pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED,
                                    static_cast<unsigned>(sound->channels), sound->rate, 1, 100000) >= 0;
       snd_pcm_uframes_t done = 0;
       while (ok && done < frames) {
@@ -110,28 +107,28 @@ void SoundPlayer::Run() {
         lock.unlock();
         if (cut) break;
         const snd_pcm_uframes_t chunk = std::min<snd_pcm_uframes_t>(frames - done, 1024);
-        snd_pcm_sframes_t n = snd_pcm_writei(pcm, sound->samples.data() + done * frame_bytes, chunk);
-        if (n < 0) n = snd_pcm_recover(pcm, static_cast<int>(n), 1);
+        snd_pcm_sframes_t n = alsa->pcm_writei(pcm, sound->samples.data() + done * frame_bytes, chunk);
+        if (n < 0) n = alsa->pcm_recover(pcm, static_cast<int>(n), 1);
         if (n < 0) ok = false;
         else done += static_cast<snd_pcm_uframes_t>(n);
       }
       // A sound shorter than the device's buffer has not started yet.
-      if (ok && snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED) snd_pcm_start(pcm);
+      if (ok && alsa->pcm_state(pcm) == SND_PCM_STATE_PREPARED) alsa->pcm_start(pcm);
       // Wait for the device to play it out, unless a new sound cuts it off.
       const auto deadline = std::chrono::steady_clock::now() +
                             std::chrono::milliseconds(500 + 1000 * static_cast<long long>(frames) / sound->rate);
       lock.lock();
       while (ok && !interrupted() && std::chrono::steady_clock::now() < deadline) {
         snd_pcm_sframes_t delay = 0;
-        if (snd_pcm_delay(pcm, &delay) < 0 || delay <= 0) break;
+        if (alsa->pcm_delay(pcm, &delay) < 0 || delay <= 0) break;
         const long long ms = 1 + 1000 * static_cast<long long>(delay) / sound->rate;
         wake_.wait_for(lock, std::chrono::milliseconds(std::min(ms, 20LL)));
       }
       const bool cut = interrupted();
       lock.unlock();
-      if (ok && !cut) snd_pcm_drain(pcm);
-      else snd_pcm_drop(pcm);
-      snd_pcm_close(pcm);
+      if (ok && !cut) alsa->pcm_drain(pcm);
+      else alsa->pcm_drop(pcm);
+      alsa->pcm_close(pcm);
     }
 
     lock.lock();

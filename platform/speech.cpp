@@ -1,11 +1,12 @@
 #include "platform/speech.h"
 
-#include <alsa/asoundlib.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/alsa_library.h"
+#include "platform/shared_library.h"
 #include "platform/sound.h"
 
 namespace tarvelo {
@@ -15,6 +16,45 @@ namespace {
 std::mutex& SynthMutex() {
   static std::mutex m;
   return m;
+}
+
+// The synthesiser's library, loaded on the first word spoken: linked at exec it would bring
+// its sound and codec libraries into every start.
+struct Espeak {
+  decltype(espeak_Initialize)* Initialize = nullptr;
+  decltype(espeak_SetSynthCallback)* SetSynthCallback = nullptr;
+  decltype(espeak_SetVoiceByName)* SetVoiceByName = nullptr;
+  decltype(espeak_Synth)* Synth = nullptr;
+  int rate = 0;  // samples per second, once initialised
+};
+
+// The loaded and initialised synthesiser, or nullptr with the reason in `error`. Tried
+// once; called under SynthMutex.
+const Espeak* LoadEspeak(std::string& error) {
+  static std::string failure;
+  static const Espeak* const loaded = [] () -> const Espeak* {
+    static SharedLibrary library;
+    static Espeak api;
+    if (!library.Open("libespeak-ng.so.1", failure)) {
+      failure = "the espeak-ng synthesiser is not installed (" + failure + ")";
+      return nullptr;
+    }
+    if (!library.Bind(api.Initialize, "espeak_Initialize", failure) ||
+        !library.Bind(api.SetSynthCallback, "espeak_SetSynthCallback", failure) ||
+        !library.Bind(api.SetVoiceByName, "espeak_SetVoiceByName", failure) ||
+        !library.Bind(api.Synth, "espeak_Synth", failure)) {
+      failure = "the espeak-ng synthesiser is not usable (" + failure + ")";
+      return nullptr;
+    }
+    api.rate = api.Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (api.rate <= 0) {
+      failure = "the espeak-ng synthesiser could not start (is espeak-ng-data installed?)";
+      return nullptr;
+    }
+    return &api;
+  }();
+  if (loaded == nullptr) error = failure;
+  return loaded;
 }
 
 std::vector<short>* g_samples = nullptr;  // where the callback collects, under SynthMutex
@@ -46,8 +86,6 @@ std::string WaveFile(const std::vector<short>& samples, std::uint32_t rate) {
   return out;
 }
 
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
 }  // namespace
 
 const char* VoiceName(SpeechLanguage language) { return language == SpeechLanguage::Turkish ? "tr" : "bg"; }
@@ -58,13 +96,10 @@ std::optional<std::string> SynthesizeWave(SpeechLanguage language, std::string_v
     return std::nullopt;
   }
   std::lock_guard lock(SynthMutex());
-  static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-  if (rate <= 0) {
-    error = "the espeak-ng synthesiser could not start (is espeak-ng-data installed?)";
-    return std::nullopt;
-  }
-  espeak_SetSynthCallback(CollectSamples);
-  if (espeak_SetVoiceByName(VoiceName(language)) != EE_OK) {
+  const Espeak* espeak = LoadEspeak(error);
+  if (espeak == nullptr) return std::nullopt;
+  espeak->SetSynthCallback(CollectSamples);
+  if (espeak->SetVoiceByName(VoiceName(language)) != EE_OK) {
     error = std::string("espeak-ng has no voice \"") + VoiceName(language) + "\"";
     return std::nullopt;
   }
@@ -72,20 +107,20 @@ std::optional<std::string> SynthesizeWave(SpeechLanguage language, std::string_v
   g_samples = &samples;
   const std::string text(utf8_text);  // espeak reads up to a NUL
   const espeak_ERROR status =
-      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+      espeak->Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   g_samples = nullptr;
   if (status != EE_OK || samples.empty()) {
     error = "espeak-ng made no sound of the text";
     return std::nullopt;
   }
-  return WaveFile(samples, static_cast<std::uint32_t>(rate));
+  return WaveFile(samples, static_cast<std::uint32_t>(espeak->rate));
 }
 
 bool HasSoundDevice() {
-  snd_lib_error_set_handler(IgnoreAlsaError);
+  const AlsaLibrary* alsa = Alsa();
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
-  snd_pcm_close(pcm);
+  if (alsa == nullptr || alsa->pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  alsa->pcm_close(pcm);
   return true;
 }
 

@@ -100,7 +100,7 @@ TSayaar::TSayaar(QWidget* parent)
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(s.name));
     b->setGeometry(s.words->x() + s.words->width() + 14, s.words->y(), 26, 26);
-    b->setIcon(SpeakerIcon());
+    b->setIcon(SpeakerIcon(EmbeddedResources()));
     b->setIconSize(QSize(18, 18));
     b->setToolTip(QString::fromUtf8(s.tip));
     b->setFocusPolicy(Qt::NoFocus);  // typing goes on in the box

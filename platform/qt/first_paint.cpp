@@ -13,11 +13,15 @@ namespace tarvelo {
 namespace {
 
 // Watches the paint events of every widget for the first one inside the window it looks
-// for, then posts `then` and removes itself.
+// for, then posts `then` and removes itself. A watch that goes first runs ahead of the
+// other work posted at the same paint.
 class FirstPaintWatch final : public QObject {
  public:
-  FirstPaintWatch(std::function<bool(const QWidget&)> is_window, std::function<void()> then, QObject* parent)
-      : QObject(parent), is_window_(std::move(is_window)), then_(std::move(then)) {
+  enum class Order { AmongOthers, First };
+
+  FirstPaintWatch(std::function<bool(const QWidget&)> is_window, std::function<void()> then, QObject* parent,
+                  Order order = Order::AmongOthers)
+      : QObject(parent), is_window_(std::move(is_window)), then_(std::move(then)), order_(order) {
     QCoreApplication::instance()->installEventFilter(this);
   }
 
@@ -26,8 +30,18 @@ class FirstPaintWatch final : public QObject {
     const QWidget* window = static_cast<QWidget*>(watched)->window();
     if (window == nullptr || !is_window_(*window)) return false;
     QCoreApplication::instance()->removeEventFilter(this);
-    QTimer::singleShot(0, this, &FirstPaintWatch::Run);
+    if (order_ == Order::First) {
+      QCoreApplication::postEvent(this, new QEvent(kRunEvent), Qt::HighEventPriority);
+    } else {
+      QTimer::singleShot(0, this, &FirstPaintWatch::Run);
+    }
     return false;
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != kRunEvent) return QObject::event(event);
+    Run();
+    return true;
   }
 
   void Run() {
@@ -40,8 +54,11 @@ class FirstPaintWatch final : public QObject {
   }
 
  private:
+  static constexpr QEvent::Type kRunEvent = QEvent::Type(QEvent::User + 0x7A1);
+
   std::function<bool(const QWidget&)> is_window_;
   std::function<void()> then_;
+  Order order_;
 };
 
 }  // namespace
@@ -59,7 +76,8 @@ void ExitOnFirstPaintIfAsked(const QString& window_name) {
                         std::fflush(nullptr);
                         std::_Exit(0);
                       },
-                      QCoreApplication::instance());
+                      // The end of the first paint, not the work that waits for it.
+                      QCoreApplication::instance(), FirstPaintWatch::Order::First);
 }
 
 }  // namespace tarvelo

@@ -10,8 +10,8 @@
 // ExitOnFirstPaintIfAsked is for the start-up benchmark: with the environment variable
 // TARVELO_EXIT_ON_FIRST_PAINT set, the process ends (status 0) right after the first paint
 // of the top-level window with the object name `window_name`, so that the parent's wait4
-// reads the CPU time and the peak memory it took to get there. Without the variable it
-// does nothing.
+// reads the CPU time and the peak memory it took to get there; the work AfterFirstPaint
+// holds back does not run. Without the variable it does nothing.
 
 #include <QString>
 

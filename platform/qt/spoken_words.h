@@ -10,12 +10,13 @@
 
 #include <memory>
 
+#include "platform/resources.h"
 #include "platform/speech.h"
 
 namespace tarvelo {
 
-// The loudspeaker picture of the speak buttons.
-QIcon SpeakerIcon();
+// The loudspeaker picture of the speak buttons (the picture "SPEAKER").
+QIcon SpeakerIcon(const ResourceSet& resources);
 
 class SpokenWords : public QObject {
   Q_OBJECT

@@ -1,7 +1,9 @@
 #include "platform/qt/svg_pixmap.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -37,9 +39,13 @@ QPixmap PicturePixmap(const ResourceSet& resources, std::string_view name, QSize
   if (size.isEmpty()) return {};
   const QSize pixels = size * device_pixel_ratio;
   if (const auto png = resources.Find("PNG", PrerenderedName(name, pixels))) {
+    QByteArray bytes = QByteArray::fromRawData(png->data(), static_cast<qsizetype>(png->size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    // Qt's own PNG reader, without loading and asking every image-format plugin first.
+    reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (image.loadFromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()), "PNG") &&
-        image.size() == pixels) {
+    if (reader.read(&image) && image.size() == pixels) {
       QPixmap pixmap = QPixmap::fromImage(std::move(image));
       pixmap.setDevicePixelRatio(device_pixel_ratio);
       return pixmap;

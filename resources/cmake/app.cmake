@@ -1,4 +1,5 @@
-# The main window's pictures: tool-button and menu images, the banner and the program icon (SVG).
+# The main window's pictures: tool-button and menu images, the banner, the program icon and
+# the entry's speak buttons and star (SVG).
 set(pictures ${CMAKE_CURRENT_SOURCE_DIR}/pictures)
 list(APPEND TARVELO_EXTRA_RESOURCES
   PICTURE TOOLPREV ${pictures}/tool_prev.svg
@@ -19,4 +20,7 @@ list(APPEND TARVELO_EXTRA_RESOURCES
   PICTURE MENUHELP ${pictures}/menu_help.svg
   PICTURE BANNER ${pictures}/banner.svg
   PICTURE APPICON ${pictures}/app_icon.svg
+  PICTURE SPEAKER ${pictures}/speaker.svg
+  PICTURE STAR ${pictures}/star.svg
+  PICTURE STARFILLED ${pictures}/star_filled.svg
 )

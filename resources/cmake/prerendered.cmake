@@ -10,7 +10,11 @@ if(TARVELO_WITH_GUI)
     "ABOUT about stretch 450x311"
     "BANNER banner height 383x24"
     "HELPICON help stretch 14x14"
-    "APPICON app_icon stretch 16x16 32x32 64x64 128x128")
+    "APPICON app_icon stretch 16x16 32x32 64x64 128x128"
+    # The speak buttons and the star of the entry, at the sizes their icons carry.
+    "SPEAKER speaker stretch 16x16 20x20 32x32"
+    "STAR star stretch 16x16 20x20 32x32"
+    "STARFILLED star_filled stretch 16x16 20x20 32x32")
   # The images of the tool bar (20 pixels) and of the menus (16 pixels).
   foreach(icon TOOLPREV:tool_prev TOOLNEXT:tool_next TOOLINFONONE:tool_info_none TOOLINFO:tool_info_closed
           TOOLINFOOPEN:tool_info_open TOOLTRANSLIT:tool_translit TOOLCOUNTER:tool_counter TOOLVERBS:tool_verbs

@@ -121,6 +121,7 @@ class QtHelpersTest : public QObject {
     QTest::newRow("tool-bar image") << "TOOLNEXT" << QSize(20, 20) << false;
     QTest::newRow("menu image") << "MENUEXIT" << QSize(16, 16) << false;
     QTest::newRow("program icon") << "APPICON" << QSize(32, 32) << false;
+    QTest::newRow("entry star, filled") << "STARFILLED" << QSize(20, 20) << false;
   }
   void CarriedPicturesDrawnAheadMatchTheirSvg() {
     QFETCH(QString, name);
