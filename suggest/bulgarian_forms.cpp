@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "conjugator/text_literals.h"
 
@@ -116,7 +117,7 @@ void BulgarianForms::Check(std::string_view candidate, std::string_view word, co
     auto it = headwords_.find(spellings[k]);
     if (it == headwords_.end()) continue;
     for (std::uint32_t h : it->second) {
-      if (verbs_[h] == verb) out.push_back({h, analysis, weight + (k > 0 ? 1 : 0), true});
+      if (verbs_[h] == verb) out.push_back({h, analysis, weight, true, k > 0});
     }
   }
 }
@@ -155,8 +156,9 @@ std::vector<FormReading> BulgarianForms::Read(std::string_view word) const {
     }
     frontier = std::move(next);
   }
-  std::stable_sort(readings.begin(), readings.end(),
-                   [](const FormReading& a, const FormReading& b) { return a.weight < b.weight; });
+  std::stable_sort(readings.begin(), readings.end(), [](const FormReading& a, const FormReading& b) {
+    return std::tie(a.weight, a.respelled) < std::tie(b.weight, b.respelled);
+  });
   std::vector<FormReading> out;
   for (FormReading& r : readings) {
     const bool seen = std::any_of(out.begin(), out.end(), [&](const FormReading& o) { return o.headword == r.headword; });

@@ -115,6 +115,7 @@ struct SuggestionEngine::Candidate {
   int tier;    // the order of the ways of finding: exact, case, letters, form, ...
   int weight;  // within a tier, lower first
   std::uint32_t rank;
+  bool respelled = false;  // after the rank: see FormReading
   std::string analysis;
 };
 
@@ -196,8 +197,8 @@ void SuggestionEngine::SameLanguage(const List& list, std::string_view text, boo
   const auto& headwords = store_.Headwords(list.direction);
   const std::string folded = list.Fold(text);
   const std::string skeleton = list.Skeleton(folded);
-  auto add = [&](std::uint32_t i, Kind kind, int tier, int weight, std::string analysis = {}) {
-    out.push_back({i, kind, tier, weight, list.rank[i], std::move(analysis)});
+  auto add = [&](std::uint32_t i, Kind kind, int tier, int weight, std::string analysis = {}, bool respelled = false) {
+    out.push_back({i, kind, tier, weight, list.rank[i], respelled, std::move(analysis)});
   };
   if (auto it = list.by_folded.find(folded); it != list.by_folded.end()) {
     for (std::uint32_t i : it->second) {
@@ -211,7 +212,8 @@ void SuggestionEngine::SameLanguage(const List& list, std::string_view text, boo
     }
   }
   for (FormReading& r : list.Forms(folded)) {
-    add(static_cast<std::uint32_t>(r.headword), Kind::Form, r.same_letters ? 3 : 4, r.weight, std::move(r.analysis));
+    add(static_cast<std::uint32_t>(r.headword), Kind::Form, r.same_letters ? 3 : 4, r.weight, std::move(r.analysis),
+        r.respelled);
   }
   const int limit = with_typos ? TypoLimit(skeleton.size()) : 0;
   if (limit > 0) {
@@ -229,11 +231,11 @@ void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::ve
   std::vector<Candidate> meant;
   SameLanguage(other, text, false, meant);
   std::stable_sort(meant.begin(), meant.end(), [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.tier, a.weight, a.rank) < std::tie(b.tier, b.weight, b.rank);
+    return std::tie(a.tier, a.weight, a.rank, a.respelled) < std::tie(b.tier, b.weight, b.rank, b.respelled);
   });
   if (meant.size() > 3) meant.resize(3);
   auto add = [&](std::uint32_t i, int tier, int weight) {
-    out.push_back({i, Kind::OtherLanguage, tier, weight, own.rank[i], {}});
+    out.push_back({i, Kind::OtherLanguage, tier, weight, own.rank[i], false, {}});
   };
   // Their translations that are headwords of this list; among the translations of one
   // headword the more common word first (куче: köpek before it).
@@ -288,7 +290,8 @@ SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std:
     OtherLanguage(d, text, found);
   }
   std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.tier, a.weight, a.rank, a.index) < std::tie(b.tier, b.weight, b.rank, b.index);
+    return std::tie(a.tier, a.weight, a.rank, a.respelled, a.index) <
+           std::tie(b.tier, b.weight, b.rank, b.respelled, b.index);
   });
   std::vector<std::uint32_t> taken;
   for (Candidate& c : found) {

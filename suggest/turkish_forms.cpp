@@ -304,7 +304,7 @@ void TurkishForms::ReadNoun(const NounStem& stem, std::string_view folded, std::
   walk.From(stem.stem);
   if (!walk.found) return;
   out.push_back({stem.headword, walk.analysis, walk.weight + (stem.shape != StemShape::Plain ? 1 : 0),
-                 walk.same_letters});
+                 walk.same_letters, false});
 }
 
 void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,
@@ -320,10 +320,10 @@ void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::st
         for (const std::string& form : Spellings(conjugator::FormOf(forms.lines[p]))) {
           if (form.size() != skeleton.size() || TurkishSkeleton(form) != skeleton) continue;
           if (form == folded) {
-            out.push_back({verb, VerbAnalysis(tense, options, p), 2, true});
+            out.push_back({verb, VerbAnalysis(tense, options, p), 2, true, false});
             return;
           }
-          if (!loose) loose = FormReading{verb, VerbAnalysis(tense, options, p), 2, false};
+          if (!loose) loose = FormReading{verb, VerbAnalysis(tense, options, p), 2, false, false};
         }
       }
     }

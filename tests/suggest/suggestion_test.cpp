@@ -243,6 +243,27 @@ TEST(Suggest, TyposOfEqualDistanceByFrequency) {
   EXPECT_EQ(order("kil 900\nkim 10\n"), (std::vector<std::string>{"kil", "kim"}));
 }
 
+TEST(Suggest, EquallyLikelyFormsByFrequency) {
+  // "бели" is the plural of бял (я/е alternate) and the present of беля (no respelling);
+  // neither reading is likelier, so the more common headword comes first.
+  const struct {
+    const char* frequencies;
+    std::vector<std::string> order;
+  } cases[] = {
+      {"бял 900\nбеля 10\n", {"бял", "беля"}},
+      {"беля 900\nбял 10\n", {"беля", "бял"}},
+      {"", {"беля", "бял"}},  // no frequencies: the reading without respelling first
+  };
+  for (const auto& c : cases) {
+    const SuggestionEngine engine(ShippedDictionary(), "", c.frequencies);
+    std::vector<std::string> forms;
+    for (const Shown& s : Suggest(engine, kBg, "бели", 100)) {
+      if (s.headword == "бял" || s.headword == "беля") forms.push_back(s.headword);
+    }
+    EXPECT_EQ(forms, c.order) << c.frequencies;
+  }
+}
+
 TEST(Suggest, TextsThatCannotBeRead) {
   using Status = SuggestResult::Status;
   const struct {

@@ -15,11 +15,23 @@ class Fixes:
     def __init__(self):
         self.ops = []  # ("file:line", op, lang or "", fields)
 
+    def _last_choice(self, lang):
+        """Headword -> "add-headword" or "drop-headword", whichever comes last for it: a later
+        file may drop what an earlier one added, or bring back what it dropped."""
+        last = {}
+        for _, op, l, f in self.ops:
+            if l == lang and op in ("add-headword", "drop-headword"):
+                last[f[0]] = op
+        return last
+
     def dropped_headwords(self, lang):
-        return {f[0] for _, op, l, f in self.ops if op == "drop-headword" and l == lang}
+        return {h for h, op in self._last_choice(lang).items() if op == "drop-headword"}
 
     def added_headwords(self, lang):
-        return [f[0] for _, op, l, f in self.ops if op in ("add-headword",) and l == lang]
+        """In the order of their first addition."""
+        last = self._last_choice(lang)
+        added = [f[0] for _, op, l, f in self.ops if op == "add-headword" and l == lang]
+        return [h for h in dict.fromkeys(added) if last[h] == "add-headword"]
 
 
 _ARITY = {
@@ -27,6 +39,23 @@ _ARITY = {
     "doc-possessive": 2, "doc-phrase": 3, "doc-drop-phrase": 2, "doc-synonyms": 2,
     "doc-none": 1, "phrase": 2,
 }
+
+
+# The code page of a translation: Turkish headwords have Bulgarian translations, and the
+# other way round. The resource builder refuses a text its page cannot hold.
+_PAGE_OF_TEXT = {"tr": "cp1251", "bg": "cp1254"}
+# Which fields of an operation are translation words.
+_TRANSLATION_FIELDS = {"add-headword": (1,), "set": (1,), "replace": (2,), "add": (2,)}
+
+
+def _unwritable(op, lang, fields):
+    """The first translation field its code page cannot hold, or None."""
+    for i in _TRANSLATION_FIELDS.get(op, ()):
+        try:
+            fields[i].encode(_PAGE_OF_TEXT[lang])
+        except UnicodeEncodeError:
+            return fields[i]
+    return None
 
 
 def files_in(folder):
@@ -64,6 +93,10 @@ def _load_one(path, fixes):
                 rest.append("")
             if len(rest) != _ARITY[op]:
                 sys.exit(f"{path}:{n}: {op} takes {_ARITY[op]} fields after the language")
+            bad = _unwritable(op, lang, rest)
+            if bad:
+                sys.exit(f"{path}:{n}: {bad!r} cannot be written in the {_PAGE_OF_TEXT[lang]} the "
+                         "resource keeps that text in")
             fixes.ops.append((f"{os.path.basename(path)}:{n}", op, lang, rest))
 
 
@@ -103,8 +136,7 @@ def apply(fixes, tr_final, bg_final, docs):
         head = f[0]
         where = n
         if op == "drop-headword":
-            table.pop(head, None)  # never chosen
-            continue
+            continue  # never chosen (unless a later line adds it again)
         if op == "phrase":
             # The Bulgarian of a phrase in every document that shows it.
             for doc_head, d in docs.items():
