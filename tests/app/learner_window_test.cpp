@@ -33,23 +33,6 @@ using namespace tarvelo;
 
 namespace {
 
-const MemoryResources& Dictionary() {
-  static const MemoryResources resources = [] {
-    testing::FixtureSources f;
-    f.turkish =
-        "aba\tаба\n"
-        "ev\tкъща, дом\n"
-        "kitap\tкнига\\nтом\n"
-        "okul\tучилище\n";
-    f.bulgarian =
-        "а\tya, ve\n"
-        "книга\tkitap\n"
-        "къща\tev\n";
-    return testing::BuildFixture(f);
-  }();
-  return resources;
-}
-
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus);
@@ -87,7 +70,7 @@ class LearnerWindowTest : public QObject {
   QString DataFile(const char* name) { return data_.filePath(QStringLiteral("tarvelo/") + name); }
 
   void Open() {
-    w_ = std::make_unique<TKarpuz>(Dictionary(), data_.filePath("lock"));
+    w_ = std::make_unique<TKarpuz>(testing::LearnerDictionary(), data_.filePath("lock"));
     QVERIFY(!w_->Refused());
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));

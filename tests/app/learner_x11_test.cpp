@@ -32,22 +32,6 @@
 namespace tarvelo {
 namespace {
 
-const MemoryResources& Dictionary() {
-  static const MemoryResources resources = [] {
-    testing::FixtureSources f;
-    f.turkish =
-        "aba\tаба\n"
-        "ev\tкъща, дом\n"
-        "kitap\tкнига\\nтом\n"
-        "okul\tучилище\n";
-    f.bulgarian =
-        "а\tya, ve\n"
-        "книга\tkitap\n";
-    return testing::BuildFixture(f);
-  }();
-  return resources;
-}
-
 using testing::PressKeys;
 using testing::TypeKeys;
 
@@ -92,7 +76,7 @@ class LearnerX11Test : public QObject {
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool is not installed");
     QVERIFY(data_.isValid());
     qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-    w = std::make_unique<TKarpuz>(Dictionary(), data_.filePath("lock"));
+    w = std::make_unique<TKarpuz>(testing::LearnerDictionary(), data_.filePath("lock"));
     QVERIFY(!w->Refused());
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));

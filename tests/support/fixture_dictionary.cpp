@@ -59,4 +59,21 @@ const FixtureSources& SmallDictionary() {
   return sources;
 }
 
+const MemoryResources& LearnerDictionary() {
+  static const MemoryResources resources = [] {
+    FixtureSources f;
+    f.turkish =
+        "aba\tаба\n"
+        "ev\tкъща, дом\n"
+        "kitap\tкнига\\nтом\n"
+        "okul\tучилище\n";
+    f.bulgarian =
+        "а\tya, ve\n"
+        "книга\tkitap\n"
+        "къща\tev\n";
+    return BuildFixture(f);
+  }();
+  return resources;
+}
+
 }  // namespace tarvelo::testing

@@ -22,4 +22,8 @@ MemoryResources BuildFixture(const FixtureSources& sources);
 // with a document, "aç" before "acaba", two "müşteri", "Германия", "а" and "яхта".
 const FixtureSources& SmallDictionary();
 
+// The four Turkish and three Bulgarian entries the learner's tools are tried on (aba, ev,
+// kitap with two senses, okul; а, книга, къща), built once.
+const MemoryResources& LearnerDictionary();
+
 }  // namespace tarvelo::testing
