@@ -5,42 +5,10 @@
 # the window is hidden shows the popup, which stays while the pointer rests on it.
 # Pictures go to $TARVELO_SHOT_DIR when it is set. Exit 77 (skipped) without the tools.
 tarvelo="$1"
-for tool in Xvfb openbox trayer xdotool xclip xwininfo; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "desktop_test: $tool not found, skipped"; exit 77; }
-done
-for n in $(seq 150 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || exit 77
-# A home and runtime folder of its own: the lock and the settings of another running copy
-# are not touched, and this run leaves nothing behind.
-home=$(mktemp -d)
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$home" XDG_CONFIG_HOME="$home/config" \
-  XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home"
-chmod 700 "$home"
-pids=""
-cleanup() { for p in $pids; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$home"; }
-trap cleanup EXIT
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-pids="$!"
-for i in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids="$! $pids"
-trayer --edge bottom --align right --widthtype request --heighttype pixel --height 24 >/dev/null 2>&1 &
-pids="$! $pids"
-sleep 1
+. "$(dirname "$0")/desktop_session.sh"
+desktop_session desktop_test 150 xdotool xclip xwininfo
 
-fail=0
-check() {  # check "what" command...: the command must succeed within five seconds
-  what="$1"; shift
-  for i in $(seq 50); do "$@" >/dev/null 2>&1 && { echo "ok   $what"; return 0; }; sleep 0.1; done
-  echo "FAIL $what"; fail=1; return 1
-}
-viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
-hidden() { ! viewable "$1"; }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-shot() { [ -n "$TARVELO_SHOT_DIR" ] && mkdir -p "$TARVELO_SHOT_DIR" && import -window root "$TARVELO_SHOT_DIR/$1"; }
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 
 "$tarvelo" >/dev/null 2>&1 &
 pids="$! $pids"
