@@ -28,24 +28,14 @@
 #include "app/word_book_window.h"
 #include "learning/learner_files.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/focus_keys.h"
 
 using namespace tarvelo;
 
 namespace {
 
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focus = QApplication::focusWidget();
-  QVERIFY(focus);
-  QTest::keyClick(focus, key, modifiers);
-}
-
-void Type(const QString& text) {
-  for (const QChar ch : text) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
-}
+using testing::Press;
+using testing::Type;
 
 void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at == QPoint(-1, -1) ? widget->rect().center() : at);

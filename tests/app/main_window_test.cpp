@@ -28,6 +28,7 @@
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/focus_keys.h"
 
 using namespace tarvelo;
 
@@ -36,21 +37,8 @@ namespace {
 std::string Tr(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
 std::string Bg(const char* utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
 
-// Key presses go where the window system sends them: to the widget with the focus.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focus = QApplication::focusWidget();
-  QVERIFY(focus);
-  QTest::keyClick(focus, key, modifiers);
-}
-
-// Types text one character at a time, as key presses (also for letters outside ASCII).
-void Type(const QString& text) {
-  for (const QChar ch : text) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
-}
+using testing::Press;
+using testing::Type;
 
 void SelectAll() { Press(Qt::Key_A, Qt::ControlModifier); }
 void Paste() { Press(Qt::Key_V, Qt::ControlModifier); }
