@@ -1,6 +1,5 @@
 #include "platform/sound.h"
 
-
 #include <algorithm>
 #include <chrono>
 
