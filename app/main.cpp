@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
+#include "platform/qt/extension_arrow_style.h"
 #include "platform/qt/first_paint.h"
 #include "app/quit_on_signal.h"
 #include "platform/window_system.h"
@@ -41,6 +42,7 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // Only the name: a display name would be appended to every window's caption
   // ("Fiiler — Tarvelo"), and each window names itself.
   QApplication::setApplicationName("Tarvelo");
+  tarvelo::UseExtensionArrowStyle();
   return app;
 }
 

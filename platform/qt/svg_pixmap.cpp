@@ -1,11 +1,11 @@
 #include "platform/qt/svg_pixmap.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "platform/qt/png_reader.h"
 
 namespace tarvelo {
 
@@ -39,13 +39,8 @@ QPixmap PicturePixmap(const ResourceSet& resources, std::string_view name, QSize
   if (size.isEmpty()) return {};
   const QSize pixels = size * device_pixel_ratio;
   if (const auto png = resources.Find("PNG", PrerenderedName(name, pixels))) {
-    QByteArray bytes = QByteArray::fromRawData(png->data(), static_cast<qsizetype>(png->size()));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "png");
-    // Qt's own PNG reader, without loading and asking every image-format plugin first.
-    reader.setAutoDetectImageFormat(false);
-    QImage image;
-    if (reader.read(&image) && image.size() == pixels) {
+    QImage image = ReadPng(*png);
+    if (image.size() == pixels) {
       QPixmap pixmap = QPixmap::fromImage(std::move(image));
       pixmap.setDevicePixelRatio(device_pixel_ratio);
       return pixmap;

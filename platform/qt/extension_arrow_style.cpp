@@ -1,0 +1,61 @@
+#include "platform/qt/extension_arrow_style.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <array>
+
+#include "platform/qt/png_reader.h"
+
+namespace tarvelo {
+namespace {
+
+// The pictures Qt's common style carries for the two arrows, smallest first.
+struct Arrow {
+  QStyle::StandardPixmap pixmap;
+  const char* stem;
+  const char* right_to_left_stem;
+  std::array<int, 3> widths;
+};
+
+constexpr Arrow kArrows[] = {
+    {QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h-", "toolbar-ext-h-rtl-", {8, 16, 32}},
+    {QStyle::SP_ToolBarVerticalExtensionButton, "toolbar-ext-v-", "toolbar-ext-v-", {5, 10, 20}},
+};
+
+// The icon from Qt's pictures, or a null icon when one of them cannot be read.
+QIcon ArrowIcon(const Arrow& arrow, bool right_to_left) {
+  QIcon icon;
+  for (int width : arrow.widths) {
+    const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
+                             .arg(QLatin1String(right_to_left ? arrow.right_to_left_stem : arrow.stem))
+                             .arg(width);
+    const QImage image = ReadPngFile(path);
+    if (image.isNull()) return {};
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
+
+ExtensionArrowStyle::ExtensionArrowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+QIcon ExtensionArrowStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* option,
+                                        const QWidget* widget) const {
+  for (const Arrow& arrow : kArrows) {
+    if (arrow.pixmap != pixmap) continue;
+    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+    const QIcon icon = ArrowIcon(arrow, direction == Qt::RightToLeft);
+    if (!icon.isNull()) return icon;
+  }
+  return QProxyStyle::standardIcon(pixmap, option, widget);
+}
+
+void UseExtensionArrowStyle() { QApplication::setStyle(new ExtensionArrowStyle); }
+
+}  // namespace tarvelo

@@ -1,0 +1,23 @@
+#pragma once
+// The application's style, with the arrows of the tool bar's and the menu bar's extension
+// buttons read with Qt's own PNG reader. Every menu bar and tool bar asks for them when it
+// is made; the style's own way loads and asks every image-format plugin first, which costs
+// a start-up a few shared libraries for a button that is seldom seen.
+
+#include <QProxyStyle>
+
+namespace tarvelo {
+
+class ExtensionArrowStyle final : public QProxyStyle {
+ public:
+  // Wraps the application's style of the moment (which the application then replaces).
+  ExtensionArrowStyle();
+
+  QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
+
+// Makes the application use ExtensionArrowStyle over the style it chose.
+void UseExtensionArrowStyle();
+
+}  // namespace tarvelo
