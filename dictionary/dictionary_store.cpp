@@ -80,6 +80,32 @@ std::uint32_t Word(std::string_view bytes, std::size_t i) { return static_cast<s
                    std::string(list_name) + ")");
 }
 
+// Each line lies inside the list, the lines follow each other with a line break of one
+// or two bytes between them, and they end where the list ends; the folded order and the
+// blocks' first lines name lines of the list.
+void CheckLines(std::string_view index_name, std::string_view text_name, std::string_view text,
+                std::string_view lines, std::string_view order, std::string_view firsts, std::size_t n,
+                std::int64_t longest) {
+  const auto offset = [&](std::size_t i) { return U32(lines, 8 * i); };
+  const auto length = [&](std::size_t i) { return U32(lines, 8 * i + 4); };
+  const auto max_length = static_cast<std::uint32_t>(longest);
+  std::uint32_t bad = static_cast<std::uint32_t>(offset(0) != 0) |
+                      static_cast<std::uint32_t>(std::uint64_t{offset(n - 1)} + length(n - 1) != text.size());
+  const std::uint32_t text_size = Size32(text.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    bad |= PieceOutside(offset(i), length(i), text_size) | static_cast<std::uint32_t>(length(i) > max_length);
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const std::uint32_t gap = offset(i) - offset(i - 1) - length(i - 1);  // 1 or 2; wraps when negative
+    bad |= static_cast<std::uint32_t>(gap - 1 > 1);
+  }
+  if (bad) IndexDamaged(index_name, text_name, "its lines do not cover the " + std::to_string(text.size()) + " bytes");
+  std::uint32_t largest = 0;
+  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, Word(order, i));
+  for (std::size_t i = 0; i < firsts.size() / 4; ++i) largest = std::max(largest, Word(firsts, i));
+  if (largest >= n) IndexDamaged(index_name, text_name, "it names line " + std::to_string(largest) + " of " + std::to_string(n));
+}
+
 }  // namespace
 
 namespace dict {
@@ -162,25 +188,9 @@ void DictionaryStore::LoadList(const ResourceSet& resources, std::string_view te
   const std::string_view firsts = index.substr(dict::kHeadwordIndexHeader + 12 * n);
 
   // Each line lies inside the list, the lines follow each other with a line break of one
-  // or two bytes between them, and they end where the list ends.
-  const auto offset = [&](std::size_t i) { return U32(lines, 8 * i); };
-  const auto length = [&](std::size_t i) { return U32(lines, 8 * i + 4); };
-  const auto max_length = static_cast<std::uint32_t>(longest);
-  std::uint32_t bad = static_cast<std::uint32_t>(offset(0) != 0) |
-                      static_cast<std::uint32_t>(std::uint64_t{offset(n - 1)} + length(n - 1) != text.size());
-  const std::uint32_t text_size = Size32(text.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    bad |= PieceOutside(offset(i), length(i), text_size) | static_cast<std::uint32_t>(length(i) > max_length);
-  }
-  for (std::size_t i = 1; i < n; ++i) {
-    const std::uint32_t gap = offset(i) - offset(i - 1) - length(i - 1);  // 1 or 2; wraps when negative
-    bad |= static_cast<std::uint32_t>(gap - 1 > 1);
-  }
-  if (bad) IndexDamaged(index_name, text_name, "its lines do not cover the " + std::to_string(text.size()) + " bytes");
-  std::uint32_t largest = 0;
-  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, Word(order, i));
-  for (std::size_t i = 0; i < firsts.size() / 4; ++i) largest = std::max(largest, Word(firsts, i));
-  if (largest >= n) IndexDamaged(index_name, text_name, "it names line " + std::to_string(largest) + " of " + std::to_string(n));
+  // or two bytes between them, and they end where the list ends. Resources checked when
+  // they were built are not gone through again at every start.
+  if (!resources.CheckedWhenBuilt()) CheckLines(index_name, text_name, text, lines, order, firsts, n, longest);
 
   side.list.text_ = text;
   side.list.lines_ = lines;
@@ -207,16 +217,19 @@ void DictionaryStore::OpenEntryStreams(const ResourceSet& resources) {
   bulgarian_texts_ = Require(resources, dict::kBulgarianTexts);
   bulgarian_index_ = Require(resources, dict::kBulgarianIndex);
 
-  // Every record is checked once here, so that reading an entry never leaves its resource.
+  // Every record is checked once, here or when the resources were built, so that reading
+  // an entry never leaves its resource.
   CheckRecordCount(dict::kTurkishIndex, turkish_index_.size(), dict::kTurkishRecordSize, dict::kTurkishHeadwords,
                    turkish_.list.size());
   CheckRecordCount(dict::kBulgarianIndex, bulgarian_index_.size(), dict::kBulgarianRecordSize,
                    dict::kBulgarianHeadwords, bulgarian_.list.size());
   // A first pass without branches over every record; only a damaged resource is gone
-  // over again to name the record.
-  const bool turkish_fit = PiecesFit(turkish_index_, dict::kTurkishRecordSize, turkish_texts_.size()) &&
-                           TurkishDocumentsFit(turkish_index_, turkish_info_.size());
-  const bool bulgarian_fit = PiecesFit(bulgarian_index_, dict::kBulgarianRecordSize, bulgarian_texts_.size());
+  // over again to name the record. Resources checked when they were built skip it.
+  const bool checked = resources.CheckedWhenBuilt();
+  const bool turkish_fit = checked || (PiecesFit(turkish_index_, dict::kTurkishRecordSize, turkish_texts_.size()) &&
+                                       TurkishDocumentsFit(turkish_index_, turkish_info_.size()));
+  const bool bulgarian_fit =
+      checked || PiecesFit(bulgarian_index_, dict::kBulgarianRecordSize, bulgarian_texts_.size());
   for (std::size_t i = 0; !turkish_fit && i < turkish_.list.size(); ++i) {
     const auto r = dict::ReadTurkishRecord(turkish_index_, i);
     CheckPiece(dict::kTurkishIndex, i, "translation", dict::kTurkishTexts, r.text_offset, r.text_length,

@@ -104,7 +104,8 @@ class DictionaryStore {
   // The three start-up steps, in this order. They keep views into the resources,
   // which must outlive the store. They throw StoreError for a missing resource, for a
   // search index that does not fit its headword list and, in OpenEntryStreams, for a
-  // record that lies outside the resource it points into.
+  // record that lies outside the resource it points into. The record-by-record part of
+  // those checks is left to the builder for resources that were checked when built.
   void LoadTurkishHeadwords(const ResourceSet& resources);
   void LoadBulgarianHeadwords(const ResourceSet& resources);
   void OpenEntryStreams(const ResourceSet& resources);

@@ -16,6 +16,9 @@ class ResourceSet {
   virtual ~ResourceSet() = default;
   // The bytes of the resource, or nothing when the set has no such resource.
   virtual std::optional<std::string_view> Find(std::string_view type, std::string_view name) const = 0;
+  // True when every resource was checked through and through when the program was built
+  // (the builder refuses what it cannot open), so a reader may skip its own full pass.
+  virtual bool CheckedWhenBuilt() const { return false; }
 };
 
 // Resources held in memory, for tests and tools.
@@ -40,6 +43,8 @@ class EmbeddedResourceTable final : public ResourceSet {
  public:
   explicit EmbeddedResourceTable(std::span<const EmbeddedEntry> entries) : entries_(entries) {}
   std::optional<std::string_view> Find(std::string_view type, std::string_view name) const override;
+  // The table is the builder's output, linked into the program unchanged.
+  bool CheckedWhenBuilt() const override { return true; }
 
  private:
   std::span<const EmbeddedEntry> entries_;

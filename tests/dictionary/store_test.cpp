@@ -196,5 +196,22 @@ TEST(StoreDamage, RefusesRecordsOutsideTheirResources) {
   }
 }
 
+// The program trusts its own resources to have been checked by the builder. Copied into a
+// set that claims no such thing, the shipped resources pass every check of the store.
+TEST(StoreDamage, ShippedResourcesPassEveryCheck) {
+  ASSERT_TRUE(EmbeddedResources().CheckedWhenBuilt());
+  MemoryResources copy;
+  ASSERT_FALSE(copy.CheckedWhenBuilt());
+  for (const char* name : {"DAT1", "DAT2", "DAT3", "DAT4", "DAT5", "DAT6", "DAT7", "IDX2", "IDX5"}) {
+    const auto bytes = EmbeddedResources().Find(dict::kResourceType, name);
+    ASSERT_TRUE(bytes) << name;
+    copy.Add(std::string(dict::kResourceType), name, std::string(*bytes));
+  }
+  DictionaryStore store;
+  EXPECT_NO_THROW(store.Open(copy));
+  EXPECT_EQ(store.Count(Direction::TurkishToBulgarian), 7000u);
+  EXPECT_EQ(store.Count(Direction::BulgarianToTurkish), 7286u);
+}
+
 }  // namespace
 }  // namespace tarvelo

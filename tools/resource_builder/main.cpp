@@ -9,6 +9,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "dictionary/dictionary_store.h"
+#include "dictionary/resource_format.h"
+#include "platform/resources.h"
 #include "tools/resource_builder/builder.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +66,11 @@ int main(int argc, char** argv) {
       return bytes;
     };
     const auto resources = tarvelo::builder::Build(sources);
+    // The program opens what is written here without going through every record again:
+    // everything is checked now, as the program's store would check it.
+    tarvelo::MemoryResources check;
+    for (const auto& [name, bytes] : resources) check.Add(std::string(tarvelo::dict::kResourceType), name, bytes);
+    tarvelo::DictionaryStore().Open(check);
     fs::create_directories(out_dir);
     for (const auto& [name, bytes] : resources) WriteIfChanged(out_dir / name, bytes);
   } catch (const std::exception& e) {
