@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """Makes the label font "Lumetra" (resources/font/lmtr.ttf).
 
-It is DejaVu Sans from Debian's fonts-dejavu-core, renamed: the DejaVu licence (a
-Bitstream Vera derivative licence) allows modified copies under a name that contains
-neither "Bitstream" nor "Vera". Only the naming table changes; every glyph stays.
+It is DejaVu Sans from Debian's fonts-dejavu-core, renamed and cut down: the DejaVu
+licence (a Bitstream Vera derivative licence) allows modified copies under a name that
+contains neither "Bitstream" nor "Vera". The font keeps the glyphs of every character
+that Windows-1254 and Windows-1251 can hold (all the text the program shows in it) and
+a few symbols, drawn exactly as in DejaVu Sans; anything else falls back to the system's
+fonts. A smaller font is less for every start to map, parse and shape with.
 Run `tools/install-deps.sh font` first; the output is the same bytes on every run.
 """
 import shutil
 import sys
 from pathlib import Path
 
+from fontTools import subset
 from fontTools.ttLib import TTFont
 
 SOURCE = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
@@ -29,8 +33,37 @@ NAMES = {
 }
 
 
+# Beyond the two code pages: arrows and the replacement character.
+EXTRA_CHARACTERS = [*range(0x2190, 0x2194), 0xFFFD]
+
+
+def kept_characters() -> list[int]:
+    kept = set(EXTRA_CHARACTERS)
+    for codec in ("cp1254", "cp1251"):
+        for byte in range(0x20, 0x100):
+            try:
+                kept.update(map(ord, bytes([byte]).decode(codec)))
+            except UnicodeDecodeError:
+                pass  # a byte the code page leaves unassigned
+    return sorted(kept)
+
+
+def cut_down(font: TTFont) -> None:
+    options = subset.Options()
+    options.layout_features = ["*"]   # every kerning, ligature and mark rule among the kept glyphs
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.hinting = True
+    options.legacy_kern = True
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=kept_characters())
+    subsetter.subset(font)
+
+
 def main() -> int:
     font = TTFont(str(SOURCE), recalcTimestamp=False)
+    cut_down(font)
     name = font["name"]
     for record in list(name.names):
         if record.nameID in NAMES:
