@@ -7,9 +7,7 @@ if(TARVELO_WITH_GUI)
   # name file fit sizes...
   set(prerendered
     "SPLASH splash stretch 450x311"
-    "ABOUT about stretch 450x311"
     "BANNER banner height 383x24"
-    "HELPICON help stretch 14x14"
     "APPICON app_icon stretch 16x16 32x32 64x64 128x128"
     # The speak buttons and the star of the entry, at the sizes their icons carry.
     "SPEAKER speaker stretch 16x16 20x20 32x32"
@@ -24,6 +22,8 @@ if(TARVELO_WITH_GUI)
     string(REPLACE ":" " " icon ${icon})
     list(APPEND prerendered "${icon} stretch 16x16 20x20")
   endforeach()
+  # The about box and the help tip's picture are shown only on demand: after the others.
+  list(APPEND prerendered "ABOUT about stretch 450x311" "HELPICON help stretch 14x14")
 
   set(render_args)
   set(svgs)
