@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/codepage.h"
 
@@ -25,6 +23,25 @@ std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file's bytes, read with plain system calls: a start reads the learner's files, and a
+// C++ stream would first set up the standard library's locales, which the program
+// otherwise never needs.
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char chunk[16384];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
 }
 
 bool FileExists(const std::string& path) {
@@ -100,11 +117,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
 StoreFileRead ReadStoreFile(const std::string& path, std::string_view header,
                             bool (*line_ok)(std::string_view line)) {
   StoreFileRead result;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return result;  // no file yet
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  std::string text;
+  if (!ReadWholeFile(path, text)) return result;  // no file yet
 
   std::vector<std::string> lines;
   bool damaged = !IsValidUtf8(text);
