@@ -144,7 +144,7 @@ void SheetTakeAway::Print() {
       Complain(QStringLiteral("Таблицата не може да бъде отпечатана."));
       return;
     case PrintOutcome::kUnavailable:
-      Complain(QStringLiteral("Печатът не е достъпен: модулът за печат не може да бъде зареден.\n%1")
+      Complain(QStringLiteral("Печатът не е достъпен: модулът за печат не може да бъде зареден.\n\n%1")
                    .arg(QString::fromStdString(why)));
       return;
   }
