@@ -6,10 +6,7 @@
 #include "platform/qt/print_module.h"
 #include "platform/shared_library.h"
 
-namespace tarvelo {
-namespace {
-
-// Both come from the build: the module folder relative to the program's folder, and the
+// Both come from the build: the module's folder relative to the program's folder, and the
 // module's file name.
 #ifndef TARVELO_PRINT_MODULE_FROM_PROGRAM
 #error "TARVELO_PRINT_MODULE_FROM_PROGRAM must name the print module's folder relative to the program"
@@ -17,6 +14,9 @@ namespace {
 #ifndef TARVELO_PRINT_MODULE_FILE
 #error "TARVELO_PRINT_MODULE_FILE must name the print module's file"
 #endif
+
+namespace tarvelo {
+namespace {
 
 QString& ChosenFolder() {
   static QString folder;
