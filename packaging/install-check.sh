@@ -34,6 +34,9 @@ if leaks=$(grep -rlF -e "$build" -e "$source_dir" "$work/contents"); then
   fail "files naming the build or source folder: $leaks"
 fi
 
+# The print module is opened with dlopen, so nothing else pulls its Qt print support in.
+dpkg-deb -f "$deb" Depends | grep -q "libqt6printsupport6" || fail "Depends does not name libqt6printsupport6"
+
 echo "install-check: installing $(basename "$deb")"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$deb" >/dev/null
 installed=1

@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
 #include <QToolBar>
@@ -17,6 +18,7 @@
 #include "conjugator/conjugation_book.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "platform/codepage.h"
+#include "platform/qt/html_printing.h"
 #include "platform/qt/qt_text.h"
 #include "platform/rtf/rtf_html.h"
 
@@ -113,25 +115,39 @@ void SheetTakeAway::ExportPdf() {
   const QString path = AskFileName(QStringLiteral("Запази таблицата като PDF"), QStringLiteral("pdf"),
                                    QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  QTextDocument doc;
-  doc.setHtml(QString::fromStdString(html));
-  doc.print(&printer);
-  if (printer.printerState() == QPrinter::Error) Complain(QStringLiteral("Файлът %1 не може да бъде записан.").arg(path));
+  // The page of a high-resolution print (1200 dpi, A4, margins of 10 points), written into
+  // a file that replaces the old one only once the whole document is in it.
+  QSaveFile file(path);
+  bool written = file.open(QIODevice::WriteOnly);
+  if (written) {
+    QPdfWriter writer(&file);
+    writer.setResolution(1200);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    QTextDocument doc;
+    doc.setHtml(QString::fromStdString(html));
+    doc.print(&writer);
+    written = file.size() > 0 && file.commit();
+  }
+  if (!written) Complain(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(path, file.errorString()));
 }
 
 void SheetTakeAway::Print() {
   const std::string html = Html();
   if (html.empty()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog ask(&printer, dialog_);
-  ask.setObjectName(QStringLiteral("PrintSheetDialog"));
-  if (ask.exec() != QDialog::Accepted) return;
-  QTextDocument doc;
-  doc.setHtml(QString::fromStdString(html));
-  doc.print(&printer);
+  std::string why;
+  switch (PrintHtml(dialog_, html, why)) {
+    case PrintOutcome::kPrinted:
+    case PrintOutcome::kCancelled:
+      return;
+    case PrintOutcome::kFailed:
+      Complain(QStringLiteral("Таблицата не може да бъде отпечатана."));
+      return;
+    case PrintOutcome::kUnavailable:
+      Complain(QStringLiteral("Печатът не е достъпен: модулът за печат не може да бъде зареден.\n\n%1")
+                   .arg(QString::fromStdString(why)));
+      return;
+  }
 }
 
 }  // namespace tarvelo

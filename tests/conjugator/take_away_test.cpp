@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "conjugator/ui/conjugation_dialog.h"
 #include "conjugator/ui/sheet_take_away.h"
+#include "platform/qt/html_printing.h"
 #include "tests/conjugator/dialog_driving.h"
 #include "platform/rtf/rtf_document.h"
 
@@ -29,38 +31,72 @@ class TakeAwayTest : public QObject {
 
   void Conjugate(const QString& verb) { testing::Conjugate(*dialog, verb); }
 
-  // Clicks `button`, and types `path` and Enter into the save dialog it opens, as a user
-  // does: into the dialog's focused file-name box. A dialog that never gets its input is
-  // closed so that the test fails instead of hanging.
-  void SaveThrough(QToolButton* button, const QString& path) {
-    bool typed = false;
-    QString trouble = QStringLiteral("no save dialog");
+  // What a user met while pressing a button: the modal windows in the order they opened
+  // (the save dialog "save", a message box "message", the print dialog "print") and the
+  // last message box's text.
+  struct Met {
+    QStringList windows;
+    QString message;
+    QString trouble;  // a window that never got its input, closed so that the test fails instead of hanging
+  };
+
+  // Clicks `button` and answers each modal window it opens as a user does, with keys to
+  // the window's focused control: the save dialog gets `path` typed into its file-name box
+  // and Enter, a message box Enter, the print dialog Escape.
+  Met Press(QToolButton* button, const QString& path = {}) {
+    Met met;
     QTimer poll;
+    QWidget* answered = nullptr;
     int tries = 0;
     connect(&poll, &QTimer::timeout, this, [&] {
-      auto* ask = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (ask == nullptr || !ask->isVisible()) {
-        if (++tries > 100) poll.stop();
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == answered || !modal->isVisible()) {
+        if (++tries > 200) poll.stop();
         return;
       }
-      auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      if (name == nullptr || name->window() != ask) {  // not focused yet
-        if (++tries > 100) {
-          trouble = QStringLiteral("the focus is not in the dialog's file-name box");
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == nullptr || focus->window() != modal) {  // not focused yet
+        if (++tries > 200) {
+          met.trouble = modal->objectName() + QStringLiteral(": the focus never came into it");
           poll.stop();
-          ask->reject();
+          modal->close();
         }
         return;
       }
-      poll.stop();
-      QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(name, path);
-      QTest::keyClick(name, Qt::Key_Return);
-      typed = true;
+      tries = 0;
+      answered = modal;
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        met.windows << QStringLiteral("message");
+        met.message = box->text();
+        QTest::keyClick(focus, Qt::Key_Return);
+      } else if (qobject_cast<QFileDialog*>(modal) != nullptr) {
+        met.windows << QStringLiteral("save");
+        if (qobject_cast<QLineEdit*>(focus) == nullptr) {
+          met.trouble = QStringLiteral("the focus is not in the save dialog's file-name box");
+          modal->close();
+          return;
+        }
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, path);
+        QTest::keyClick(focus, Qt::Key_Return);
+      } else if (modal->objectName() == QStringLiteral("PrintDialog")) {
+        met.windows << QStringLiteral("print");
+        QTest::keyClick(focus, Qt::Key_Escape);
+      } else {
+        met.windows << modal->objectName();
+        modal->close();
+      }
     });
     poll.start(50);
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY2(typed, qPrintable(trouble));
+    return met;
+  }
+
+  // Saves through the save dialog, which must be all the user meets.
+  void SaveThrough(QToolButton* button, const QString& path) {
+    const Met met = Press(button, path);
+    QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
+    QCOMPARE(met.windows, QStringList{QStringLiteral("save")});
   }
 
   static QByteArray Read(const QString& path) {
@@ -137,6 +173,44 @@ class TakeAwayTest : public QObject {
     const QByteArray pdf = Read(pdf_path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.size() > 1000);
+    QVERIFY(pdf.contains("/MediaBox [0 0 595.000000 842.000000]"));  // A4
+  }
+
+  // A PDF that cannot be written (no file can be made in /proc) is reported, not taken for saved.
+  void pdfThatCannotBeWrittenIsReported() {
+    Conjugate(QStringLiteral("okumak"));
+    const Met met = Press(dialog->TakeAway->PdfButton, QStringLiteral("/proc/okumak.pdf"));
+    QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
+    QCOMPARE(met.windows, (QStringList{QStringLiteral("save"), QStringLiteral("message")}));
+    QVERIFY2(met.message.contains(QStringLiteral("/proc/okumak.pdf")), qPrintable(met.message));
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/okumak.pdf")));
+  }
+
+  // Print loads the print module (here the build's own) and shows the print dialog; closing
+  // it prints nothing and says nothing. Without the module the user is told so, and the
+  // next print with the module there works.
+  void printShowsThePrintDialogOrSaysWhyNot() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    Conjugate(QStringLiteral("gelmek"));
+    const struct {
+      QString folder;
+      QStringList windows;
+    } cases[] = {
+        {empty.path(), {QStringLiteral("message")}},
+        {QStringLiteral(TARVELO_PRINT_MODULE_FOLDER), {QStringLiteral("print")}},
+    };
+    for (const auto& c : cases) {
+      SetPrintModuleFolder(c.folder);
+      const Met met = Press(dialog->TakeAway->PrintButton);
+      QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
+      QCOMPARE(met.windows, c.windows);
+      if (c.windows.contains(QStringLiteral("message"))) {
+        QVERIFY2(met.message.contains(QStringLiteral("модулът за печат")), qPrintable(met.message));
+        QVERIFY2(met.message.contains(empty.path()), qPrintable(met.message));
+      }
+    }
+    SetPrintModuleFolder({});
   }
 };
 

@@ -38,6 +38,19 @@ if [[ -e $build/app/tarvelo ]]; then
     png=$usr/share/icons/hicolor/${size}x$size/apps/$icon.png
     check "${size}px icon is a ${size}x$size PNG" '[[ $(file -b "$png") == "PNG image data, $size x $size,"* ]]'
   done
+  # Printing: QtPrintSupport only in the print module, which lies where the program looks
+  # for it (the folder relative to its own that is built into it).
+  check "tarvelo does not load QtPrintSupport at start" '! readelf -d "$usr/bin/tarvelo" | grep -q "libQt6PrintSupport"'
+  module=$(find "$usr" -name printing.so)
+  check "one print module installed" '[[ -n $module && $(wc -l <<<"$module") -eq 1 ]]'
+  if [[ -n $module ]]; then
+    from_program=$(realpath --relative-to="$usr/bin" "$(dirname "$module")")
+    check "tarvelo looks for the print module in $from_program" 'grep -qaF "$from_program" "$usr/bin/tarvelo"'
+    check "the print module exports its entry point" 'readelf --dyn-syms -W "$module" | grep -q " tarvelo_print_html$"'
+    check "the print module needs QtPrintSupport" 'readelf -d "$module" | grep -q "libQt6PrintSupport"'
+    check "the print module is not executable" '[[ ! -x $module ]]'
+    check "the print module has no run path" '! readelf -d "$module" | grep -qE "RPATH|RUNPATH"'
+  fi
 fi
 
 leaks=$(grep -rlF -e "$build" -e "$source_dir" "$root")

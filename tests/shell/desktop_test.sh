@@ -2,7 +2,8 @@
 # The program on a desktop of its own (Xvfb, a window manager and a tray host), driven
 # from outside as a person drives it: a left click on the tray icon hides and shows the
 # main window, a second start brings the running window back, and a word copied while
-# the window is hidden shows the popup, which stays while the pointer rests on it.
+# the window is hidden shows the popup, which stays while the pointer rests on it. The
+# conjugator prints through the print dialog.
 # Pictures go to $TARVELO_SHOT_DIR when it is set. Exit 77 (skipped) without the tools.
 tarvelo="$1"
 . "$(dirname "$0")/desktop_session.sh"
@@ -10,7 +11,7 @@ desktop_session desktop_test 150 xdotool xclip xwininfo
 
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
-"$tarvelo" >/dev/null 2>&1 &
+CUPS_SERVER="$HOME/no-print-server" "$tarvelo" >/dev/null 2>&1 &
 pids="$! $pids"
 main=""
 for i in $(seq 150); do main=$(window_named Tarvelo); [ -n "$main" ] && break; sleep 0.1; done
@@ -43,6 +44,15 @@ if [ -n "$verbs" ]; then
   click_at $((ox + 530)) $((oy + 63))  # conjugate
   click_at $((ox + 77)) $((oy + 76))   # the definite past
   shot conjugator-tense-change.png
+  # Print opens the print module beside the program and its print dialog. With no print
+  # server (CUPS_SERVER names none) the dialog offers a PDF file in the home folder only,
+  # so Enter prints there and nothing reaches a real printer.
+  click_at $((ox + 423)) $((oy + 20))  # Печат
+  check "Print opens the print dialog" sh -c '[ -n "$(xdotool search --onlyvisible --name "^Print\$")" ]'
+  shot conjugator-print.png
+  xdotool key Return
+  check "the print dialog closes on Enter" sh -c '[ -z "$(xdotool search --onlyvisible --name "^Print\$")" ]'
+  check "the sheet is printed into the PDF file" grep -q "%%EOF" "$HOME/print.pdf"
   xdotool key Escape
   check "Escape closes the conjugator" sh -c "[ -z \"\$(xdotool search --onlyvisible --name '^Fiiler\$')\" ]"
 else
