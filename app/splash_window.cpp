@@ -32,8 +32,9 @@ Tsplash::Tsplash(const ResourceSet& resources, QWidget* parent)
 }
 
 void Tsplash::FormCreate(const ResourceSet& resources) {
-  // The result does not matter here: without the font, labels use a substitute.
+  // The results do not matter here: without a font, labels use a substitute.
   InstallLabelFont(resources);
+  InstallCarriedFont(resources, kBoldStandInFont);  // Label1's bold Verdana
 }
 
 void Tsplash::ShowNow() {

@@ -2,6 +2,8 @@
 // the pixel-sized fonts and the work that waits for a window's first paint.
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/svg_pixmap.h"
 #include "platform/qt/window_placement.h"
+#include "platform/resources.h"
 
 namespace tarvelo {
 namespace {
@@ -195,25 +198,36 @@ class QtHelpersTest : public QObject {
   }
 
   // The families the windows were designed with are drawn with families that are really
-  // installed: the font system must not substitute anything for them.
+  // installed or carried by the program: the font system must not substitute anything.
   void DesignFamiliesAreDrawnWithInstalledFamilies_data() {
     QTest::addColumn<QString>("design");
+    QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
-    QTest::newRow("verdana, any case") << "verdana" << "DejaVu Sans";
-    QTest::newRow("our label font stays") << QString(kLabelFontFamily) << QString(kLabelFontFamily);
+    QTest::newRow("Arial") << "Arial" << false << "Liberation Sans";
+    QTest::newRow("Arial bold") << "Arial" << true << "Liberation Sans";
+    QTest::newRow("Verdana") << "Verdana" << false << "DejaVu Sans";
+    QTest::newRow("verdana, any case") << "verdana" << false << "DejaVu Sans";
+    QTest::newRow("Verdana bold, carried") << "Verdana" << true << "Tarvelo Sans";
+    QTest::newRow("our label font stays") << QString(kLabelFontFamily) << false << QString(kLabelFontFamily);
   }
   void DesignFamiliesAreDrawnWithInstalledFamilies() {
     QFETCH(QString, design);
+    QFETCH(bool, bold);
     QFETCH(QString, installed);
-    QCOMPARE(InstalledFamily(design), installed);
-    if (installed == kLabelFontFamily) return;  // carried by the program, not by the system
-    for (bool bold : {false, true}) {
-      const QFontInfo info(PixelFont(design, 12, bold));
-      QCOMPARE(info.family(), installed);
-      QCOMPARE(info.bold(), bold);
-    }
+    QCOMPARE(InstalledFamily(design, bold), installed);
+    for (const char* carried : {"LMTR", kBoldStandInFont}) QVERIFY(!InstallCarriedFont(EmbeddedResources(), carried).isEmpty());
+    const QFontInfo info(PixelFont(design, 12, bold));
+    QCOMPARE(info.family(), installed);
+    QCOMPARE(info.bold(), bold);
+  }
+
+  // A carried font is made known once; a missing one gives no family.
+  void CarriedFontsAreInstalledOnce() {
+    QCOMPARE(InstallCarriedFont(EmbeddedResources(), kBoldStandInFont), QString("Tarvelo Sans"));
+    const int families = QFontDatabase::families().size();
+    QCOMPARE(InstallCarriedFont(EmbeddedResources(), kBoldStandInFont), QString("Tarvelo Sans"));
+    QCOMPARE(QFontDatabase::families().size(), families);
+    QVERIFY(InstallCarriedFont(MemoryResources(), "NONE").isEmpty());
   }
 };
 
