@@ -105,6 +105,7 @@ void TKarpuz::BuildLayout() {
   setWindowTitle("Tarvelo");
   setMinimumSize(kWidth, kHeight);
   resize(kWidth, kHeight);
+  InstallCarriedFont(EmbeddedResources(), kArialStandInFont);
   setFont(PixelFont("Arial", 12));
   setWindowIcon(ProgramIcon(EmbeddedResources()));
 

@@ -34,7 +34,7 @@ Tsplash::Tsplash(const ResourceSet& resources, QWidget* parent)
 void Tsplash::FormCreate(const ResourceSet& resources) {
   // The results do not matter here: without a font, labels use a substitute.
   InstallLabelFont(resources);
-  InstallCarriedFont(resources, kBoldStandInFont);  // Label1's bold Verdana
+  InstallCarriedFont(resources, kBoldVerdanaStandInFont);  // Label1's bold Verdana
 }
 
 void Tsplash::ShowNow() {

@@ -2,16 +2,20 @@
 """Makes the fonts the program carries (resources/font/):
 
 - lmtr.ttf, the label font "Lumetra": DejaVu Sans Book;
-- tvsb.ttf, "Tarvelo Sans" Bold, which stands in for bold Verdana (the splash's
-  "LOADING..."): DejaVu Sans Bold. Carried, it spares a start the system's whole bold
-  face for one word.
+- tvsans.ttf, "Tarvelo Sans", which stands in for Arial (the main window's own font):
+  Liberation Sans Regular, the same metrics;
+- tvwideb.ttf, "Tarvelo Wide" Bold, which stands in for bold Verdana (the splash's
+  "LOADING..."): DejaVu Sans Bold.
+Carried cut-down fonts spare a start the system's whole faces.
 
-Both come from Debian's fonts-dejavu-core, renamed and cut down: the DejaVu licence (a
-Bitstream Vera derivative licence) allows modified copies under a name that contains
-neither "Bitstream" nor "Vera". A font keeps the glyphs of every character that
-Windows-1254 and Windows-1251 can hold (all the text the program shows) and a few
-symbols, drawn exactly as in DejaVu Sans; anything else falls back to the system's
-fonts. A smaller font is less for every start to map, parse and shape with.
+They come from Debian's fonts-dejavu-core and fonts-liberation2, renamed and cut down.
+The DejaVu licence (a Bitstream Vera derivative licence) allows modified copies under a
+name that contains neither "Bitstream" nor "Vera"; the SIL Open Font License of
+Liberation allows modified copies under a name without its reserved name "Liberation".
+A font keeps the glyphs of every character that Windows-1254 and Windows-1251 can hold
+(all the text the program shows) and a few symbols, drawn exactly as in its source;
+anything else falls back to the system's fonts. A smaller font is less for every start
+to map, parse and shape with.
 Run `tools/install-deps.sh font` first; the output is the same bytes on every run.
 """
 import shutil
@@ -21,8 +25,11 @@ from pathlib import Path
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-DEJAVU = Path("/usr/share/fonts/truetype/dejavu")
-LICENSE = Path("/usr/share/doc/fonts-dejavu-core/copyright")
+FONTS_DIR = Path("/usr/share/fonts/truetype")
+LICENSES = {
+    "LICENSE.DejaVu": Path("/usr/share/doc/fonts-dejavu-core/copyright"),
+    "LICENSE.Liberation": Path("/usr/share/doc/fonts-liberation2/copyright"),
+}
 OUT_DIR = Path(__file__).resolve().parent.parent / "resources" / "font"
 
 
@@ -39,10 +46,11 @@ def names(family: str, style: str, source: str) -> dict[int, str]:
     }
 
 
-# Output file, source file, family, style.
+# Output file, source file, family, style, source's name.
 FONTS = [
-    ("lmtr.ttf", "DejaVuSans.ttf", "Lumetra", "Book", "DejaVu Sans"),
-    ("tvsb.ttf", "DejaVuSans-Bold.ttf", "Tarvelo Sans", "Bold", "DejaVu Sans Bold"),
+    ("lmtr.ttf", "dejavu/DejaVuSans.ttf", "Lumetra", "Book", "DejaVu Sans"),
+    ("tvsans.ttf", "liberation2/LiberationSans-Regular.ttf", "Tarvelo Sans", "Regular", "Liberation Sans"),
+    ("tvwideb.ttf", "dejavu/DejaVuSans-Bold.ttf", "Tarvelo Wide", "Bold", "DejaVu Sans Bold"),
 ]
 
 
@@ -75,7 +83,7 @@ def cut_down(font: TTFont) -> None:
 
 
 def make(out: str, source: str, family: str, style: str, source_name: str) -> None:
-    font = TTFont(str(DEJAVU / source), recalcTimestamp=False)
+    font = TTFont(str(FONTS_DIR / source), recalcTimestamp=False)
     cut_down(font)
     name = font["name"]
     wanted = names(family, style, source_name)
@@ -83,7 +91,9 @@ def make(out: str, source: str, family: str, style: str, source_name: str) -> No
         if record.nameID in wanted:
             name.setName(wanted[record.nameID], record.nameID, record.platformID, record.platEncID, record.langID)
     # Drop names that would still call it by its old name.
-    name.names = [r for r in name.names if r.nameID not in (7, 8, 9, 11, 12) or "DejaVu" not in r.toUnicode()]
+    old_names = ("DejaVu", "Liberation")
+    name.names = [r for r in name.names
+                  if r.nameID not in (7, 8, 9, 11, 12) or not any(old in r.toUnicode() for old in old_names)]
     font["head"].modified = font["head"].created
     font.save(str(OUT_DIR / out))
 
@@ -92,7 +102,8 @@ def main() -> int:
     OUT_DIR.mkdir(parents=True, exist_ok=True)
     for row in FONTS:
         make(*row)
-    shutil.copyfile(LICENSE, OUT_DIR / "LICENSE.DejaVu")
+    for copy, licence in LICENSES.items():
+        shutil.copyfile(licence, OUT_DIR / copy)
     return 0
 
 

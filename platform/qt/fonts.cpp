@@ -18,9 +18,10 @@ struct FamilyStandIn {
 
 // The first row that fits the design family and weight.
 constexpr FamilyStandIn kFamilyStandIns[] = {
-    {"Arial", Weight::Any, "Liberation Sans"},  // same metrics
-    {"Verdana", Weight::Bold, "Tarvelo Sans"},  // carried: DejaVu Sans Bold, cut down
-    {"Verdana", Weight::Any, "DejaVu Sans"},    // the same broad humanist design, near in width
+    {"Arial", Weight::Bold, "Liberation Sans"},  // same metrics
+    {"Arial", Weight::Any, "Tarvelo Sans"},      // carried: Liberation Sans, cut down
+    {"Verdana", Weight::Bold, "Tarvelo Wide"},   // carried: DejaVu Sans Bold, cut down
+    {"Verdana", Weight::Any, "DejaVu Sans"},     // the same broad humanist design, near in width
 };
 
 }  // namespace

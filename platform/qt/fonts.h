@@ -15,10 +15,11 @@ inline constexpr char kLabelFontFamily[] = "Lumetra";
 
 // The families the windows were designed with ("Arial", "Verdana") are not on a Linux
 // desktop: asked for by name, fontconfig would run its substitutions on every start. Each
-// is drawn with a metric-compatible family that Debian installs (fonts-liberation2,
-// fonts-dejavu-core), named directly; bold Verdana, which only the splash's one word
-// uses, with "Tarvelo Sans" Bold, a cut of DejaVu Sans Bold carried by the program.
-// Any other family is returned as it is.
+// is drawn with a metric-compatible family named directly: Arial with "Tarvelo Sans", a
+// cut of Liberation Sans carried by the program (bold Arial with the system's Liberation
+// Sans), bold Verdana with "Tarvelo Wide", a cut of DejaVu Sans Bold carried by the
+// program, and Verdana with the system's DejaVu Sans (fonts-liberation2,
+// fonts-dejavu-core). Any other family is returned as it is.
 QString InstalledFamily(const QString& design_family, bool bold = false);
 
 // A font of `family` (a design family, see InstalledFamily) sized in pixels.
@@ -30,7 +31,8 @@ QFont LabelFont(int pixels, bool bold = false);
 // unreadable: a control asking for the family then gets a substitute.
 QString InstallCarriedFont(const ResourceSet& resources, std::string_view name);
 
-// The carried stand-in for bold Verdana (resource FONT/TVSB).
-inline constexpr char kBoldStandInFont[] = "TVSB";
+// The carried stand-ins (resources FONT/...): the window that uses one installs it.
+inline constexpr char kArialStandInFont[] = "TVSANS";
+inline constexpr char kBoldVerdanaStandInFont[] = "TVWIDEB";
 
 }  // namespace tarvelo

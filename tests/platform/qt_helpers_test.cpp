@@ -203,11 +203,11 @@ class QtHelpersTest : public QObject {
     QTest::addColumn<QString>("design");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("Arial") << "Arial" << false << "Liberation Sans";
+    QTest::newRow("Arial, carried") << "Arial" << false << "Tarvelo Sans";
     QTest::newRow("Arial bold") << "Arial" << true << "Liberation Sans";
     QTest::newRow("Verdana") << "Verdana" << false << "DejaVu Sans";
     QTest::newRow("verdana, any case") << "verdana" << false << "DejaVu Sans";
-    QTest::newRow("Verdana bold, carried") << "Verdana" << true << "Tarvelo Sans";
+    QTest::newRow("Verdana bold, carried") << "Verdana" << true << "Tarvelo Wide";
     QTest::newRow("our label font stays") << QString(kLabelFontFamily) << false << QString(kLabelFontFamily);
   }
   void DesignFamiliesAreDrawnWithInstalledFamilies() {
@@ -215,7 +215,9 @@ class QtHelpersTest : public QObject {
     QFETCH(bool, bold);
     QFETCH(QString, installed);
     QCOMPARE(InstalledFamily(design, bold), installed);
-    for (const char* carried : {"LMTR", kBoldStandInFont}) QVERIFY(!InstallCarriedFont(EmbeddedResources(), carried).isEmpty());
+    for (const char* carried : {"LMTR", kArialStandInFont, kBoldVerdanaStandInFont}) {
+      QVERIFY(!InstallCarriedFont(EmbeddedResources(), carried).isEmpty());
+    }
     const QFontInfo info(PixelFont(design, 12, bold));
     QCOMPARE(info.family(), installed);
     QCOMPARE(info.bold(), bold);
@@ -223,9 +225,9 @@ class QtHelpersTest : public QObject {
 
   // A carried font is made known once; a missing one gives no family.
   void CarriedFontsAreInstalledOnce() {
-    QCOMPARE(InstallCarriedFont(EmbeddedResources(), kBoldStandInFont), QString("Tarvelo Sans"));
+    QCOMPARE(InstallCarriedFont(EmbeddedResources(), kBoldVerdanaStandInFont), QString("Tarvelo Wide"));
     const int families = QFontDatabase::families().size();
-    QCOMPARE(InstallCarriedFont(EmbeddedResources(), kBoldStandInFont), QString("Tarvelo Sans"));
+    QCOMPARE(InstallCarriedFont(EmbeddedResources(), kBoldVerdanaStandInFont), QString("Tarvelo Wide"));
     QCOMPARE(QFontDatabase::families().size(), families);
     QVERIFY(InstallCarriedFont(MemoryResources(), "NONE").isEmpty());
   }
