@@ -9,16 +9,16 @@ DocumentView::DocumentView(QWidget* parent) : RichTextView(parent) {
 
 void DocumentView::SetRtf(std::string_view rtf) {
   rtf_ = rtf;
-  shown_rtf_is_old_ = !isVisible();
+  shown_rtf_is_old_ = collapsed_;
   if (!shown_rtf_is_old_) setRtf(rtf_);
 }
 
-void DocumentView::showEvent(QShowEvent* event) {
-  if (shown_rtf_is_old_) {
+void DocumentView::SetCollapsed(bool collapsed) {
+  collapsed_ = collapsed;
+  if (!collapsed_ && shown_rtf_is_old_) {
     shown_rtf_is_old_ = false;
     setRtf(rtf_);
   }
-  RichTextView::showEvent(event);
 }
 
 }  // namespace tarvelo

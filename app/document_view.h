@@ -12,16 +12,17 @@ namespace tarvelo {
 class DocumentView : public RichTextView {
  public:
   explicit DocumentView(QWidget* parent);
-  // Shows the document; the bytes are kept as given. While the view is hidden (the
-  // information area is collapsed) the document is read only when the view is shown.
+  // Shows the document; the bytes are kept as given. While the information area is
+  // collapsed (only the box's top edge shows) the document is read when it opens.
   void SetRtf(std::string_view rtf);
   const std::string& Rtf() const { return rtf_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
+  // The area starts collapsed.
+  void SetCollapsed(bool collapsed);
 
  private:
   std::string rtf_;
+  bool collapsed_ = true;
   bool shown_rtf_is_old_ = false;
 };
 

@@ -317,8 +317,8 @@ void TKarpuz::CollapseInfoArea() {
   const InfoGeometry g = CollapsedGeometry(ui.Panel1->height());
   PlacePanels(QRect(ui.Panel3->x(), ui.Panel3->y(), ui.Panel3->width(), g.panel3_height),
               QRect(ui.Panel2->x(), g.panel2_top, ui.Panel2->width(), g.panel2_height));
-  // Out of sight, the document is not laid out: its fonts and glyphs wait for the opening.
-  ui.RichEdit1->hide();
+  // Out of sight, the document is not read or laid out: its fonts wait for the opening.
+  ui.RichEdit1->SetCollapsed(true);
 }
 
 void TKarpuz::Panel4Click() {
@@ -335,7 +335,7 @@ void TKarpuz::OpenInfoArea() {
   PlacePanels(QRect(ui.Panel3->x(), ui.Panel3->y(), ui.Panel3->width(), g.panel3_height),
               QRect(ui.Panel2->x(), g.panel2_top, ui.Panel2->width(), g.panel2_height));
   panel2_anchors_.Place(ui.RichEdit1, QRect(ui.RichEdit1->x(), ui.RichEdit1->y(), ui.RichEdit1->width(), g.document_height));
-  ui.RichEdit1->show();
+  ui.RichEdit1->SetCollapsed(false);
 }
 
 void TKarpuz::ToolButton1Click() { Panel4Click(); }
