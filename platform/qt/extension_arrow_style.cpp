@@ -43,7 +43,7 @@ QIcon ArrowIcon(const Arrow& arrow, bool right_to_left) {
 
 }  // namespace
 
-ExtensionArrowStyle::ExtensionArrowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+ExtensionArrowStyle::ExtensionArrowStyle(QStyle* base) : QProxyStyle(base) {}
 
 QIcon ExtensionArrowStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* option,
                                         const QWidget* widget) const {
@@ -56,6 +56,11 @@ QIcon ExtensionArrowStyle::standardIcon(StandardPixmap pixmap, const QStyleOptio
   return QProxyStyle::standardIcon(pixmap, option, widget);
 }
 
-void UseExtensionArrowStyle() { QApplication::setStyle(new ExtensionArrowStyle); }
+void UseExtensionArrowStyle() {
+  // A second instance of the application's style; a style that cannot be made by name (a
+  // platform's own) is left as it is.
+  QStyle* base = QStyleFactory::create(QApplication::style()->name());
+  if (base != nullptr) QApplication::setStyle(new ExtensionArrowStyle(base));
+}
 
 }  // namespace tarvelo

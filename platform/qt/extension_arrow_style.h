@@ -10,14 +10,15 @@ namespace tarvelo {
 
 class ExtensionArrowStyle final : public QProxyStyle {
  public:
-  // Wraps the application's style of the moment (which the application then replaces).
-  ExtensionArrowStyle();
+  // Wraps `base`, which it then owns.
+  explicit ExtensionArrowStyle(QStyle* base);
 
   QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 };
 
-// Makes the application use ExtensionArrowStyle over the style it chose.
+// Makes the application use ExtensionArrowStyle over the style it chose, when that style
+// can be made by name.
 void UseExtensionArrowStyle();
 
 }  // namespace tarvelo
