@@ -36,17 +36,18 @@ def run_once(program, env):
 
 
 def start_xvfb():
-    for number in range(91, 120):
-        if os.path.exists(f"/tmp/.X{number}-lock"):
-            continue
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return xvfb, f":{number}"
-            time.sleep(0.05)
+    # Xvfb picks a free display itself and writes its number to the pipe once it listens;
+    # lock files left behind by killed servers do not get in the way.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
         xvfb.kill()
-    raise RuntimeError("no Xvfb display could be started")
+        raise RuntimeError("no Xvfb display could be started")
+    return xvfb, f":{number}"
 
 
 def main():
