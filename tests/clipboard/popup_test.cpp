@@ -143,7 +143,7 @@ class PopupTest : public QObject {
   }
 
   void hasOurBackgroundPicture() {
-    QVERIFY(EmbeddedResources().Find("PICTURE", "POPUP"));
+    QVERIFY(EmbeddedResources().Find("PNG", "POPUP@160x101"));
     const QImage picture = PopupBackground().toImage();
     QCOMPARE(picture.size(), QSize(160, 101));
     // The blue band along the top, the paper below.

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   ok &= flags.save(out.filePath("flags.png"));
   // The popup's background at sizes a popup takes, and the number speller.
   for (const QSize size : {QSize(160, 101), QSize(220, 101), QSize(300, 140), QSize(420, 260)}) {
-    ok &= PopupBackground(size).save(out.filePath(QString("popup-%1x%2.png").arg(size.width()).arg(size.height())));
+    ok &= PopupBackground(size, qApp->devicePixelRatio()).save(out.filePath(QString("popup-%1x%2.png").arg(size.width()).arg(size.height())));
   }
   {
     TSayaar speller;
