@@ -63,7 +63,9 @@ QPixmap PicturePixmap(const ResourceSet& resources, std::string_view name, QSize
 }
 
 QImage NinePartStretch(const QImage& picture, QMargins fixed, QSize pixels) {
-  const QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // In pixels, whatever the picture's pixel ratio.
+  QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  from.setDevicePixelRatio(1.0);
   QImage to(pixels, QImage::Format_ARGB32_Premultiplied);
   to.fill(Qt::transparent);
   // The three spans of each side: fixed start, stretching middle, fixed end.
