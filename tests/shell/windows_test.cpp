@@ -49,7 +49,7 @@ class ShellWindowsTest : public QObject {
     QCOMPARE(splash.Label1->text(), QString("LOADING..."));
     QCOMPARE(splash.Label1->geometry(), QRect(312, 192, 70, 13));
     QVERIFY(!splash.Image1->pixmap().isNull());
-    QCOMPARE(splash.Image1->pixmap().size(), QSize(450, 311));
+    QCOMPARE(splash.Image1->pixmap().deviceIndependentSize(), QSizeF(450, 311));
   }
 
   // The tool-bar and menu images are the pictures drawn at build time for the pixel size
