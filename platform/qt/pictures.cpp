@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include <cstdio>
+#include <charconv>
 
 #include "platform/qt/png_reader.h"
 
@@ -16,16 +16,19 @@ std::vector<QSize> CarriedSizes(const ResourceSet& resources, std::string_view n
   std::vector<QSize> sizes;
   const auto list = resources.Find("PNGSIZES", name);
   if (!list) return sizes;
-  const std::string text(*list);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
+  // "WxH" words separated by spaces; a word that is not one is passed over.
+  std::string_view text = *list;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    const char* const end = word.data() + word.size();
     int w = 0, h = 0;
-    char rest = 0;
-    if (std::sscanf(text.substr(at, end - at).c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0) {
-      sizes.emplace_back(w, h);
-    }
-    at = end + 1;
+    const auto [after_w, w_error] = std::from_chars(word.data(), end, w);
+    if (w_error != std::errc() || after_w == end || *after_w != 'x') continue;
+    const auto [after_h, h_error] = std::from_chars(after_w + 1, end, h);
+    if (h_error != std::errc() || after_h != end || w <= 0 || h <= 0) continue;
+    sizes.emplace_back(w, h);
   }
   return sizes;
 }

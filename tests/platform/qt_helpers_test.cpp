@@ -121,7 +121,7 @@ class QtHelpersTest : public QObject {
     green.fill(Qt::green);
     blue.fill(Qt::blue);
     MemoryResources resources;
-    resources.Add("PNGSIZES", "HALVES", "20x10 40x20 junk 0x5");
+    resources.Add("PNGSIZES", "HALVES", "20x10 40x20 junk 0x5 7x 9x9y x3");
     resources.Add("PNG", PrerenderedName("HALVES", QSize(20, 10)), Png(green));
     resources.Add("PNG", PrerenderedName("HALVES", QSize(40, 20)), Png(blue));
     QCOMPARE(PrerenderedName("HALVES", QSize(20, 10)), std::string("HALVES@20x10"));
