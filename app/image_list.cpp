@@ -3,53 +3,61 @@
 #include <QFont>
 #include <QHash>
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
+#include <QVersionNumber>
 
 #include <string>
 
-#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/pictures.h"
 
 namespace tarvelo {
 namespace {
 
 // An icon engine for a picture resource: each size, mode and scale is drawn once, from the
-// PNG drawn at build time for that size when there is one, else from the SVG.
+// PNG drawn at build time for that pixel size, else scaled from the nearest larger one.
 class PictureEngine final : public QIconEngine {
  public:
   PictureEngine(const ResourceSet& resources, std::string name) : resources_(resources), name_(std::move(name)) {}
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
     const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    painter->drawPixmap(rect, Drawn(rect.size(), mode, scale));
   }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override { return Drawn(size, mode, 1.0); }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-    // A button repaints its icon often.
-    const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(int(mode)).arg(scale);
-    if (const auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
-    QPixmap pm = PicturePixmap(resources_, name_, size, SvgFit::Stretch, scale);
-    if (mode == QIcon::Disabled && !pm.isNull()) {
-      QPixmap faded(pm.size());
-      faded.fill(Qt::transparent);
-      {
-        QPainter p(&faded);
-        p.setOpacity(0.35);
-        p.drawPixmap(0, 0, pm);
-      }
-      faded.setDevicePixelRatio(scale);
-      pm = faded;
-    }
-    if (cache_.size() > 32) cache_.clear();
-    cache_.insert(key, pm);
-    return pm;
+    // Qt before 6.8 asks with the size in device pixels, later with the logical size.
+    static const bool asks_in_pixels = QLibraryInfo::version() < QVersionNumber(6, 8);
+    if (asks_in_pixels && scale > 0) return Drawn((QSizeF(size) / scale).toSize(), mode, scale);
+    return Drawn(size, mode, scale);
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
   QIconEngine* clone() const override { return new PictureEngine(resources_, name_); }
   QString key() const override { return QStringLiteral("tarvelo-picture"); }
 
  private:
+  // The picture at a logical size and scale.
+  QPixmap Drawn(QSize size, QIcon::Mode mode, qreal scale) {
+    // A button repaints its icon often.
+    const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(int(mode)).arg(scale);
+    if (const auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+    QPixmap pm = PicturePixmap(resources_, name_, size, scale);
+    if (mode == QIcon::Disabled && !pm.isNull()) {
+      QPixmap faded(pm.size());
+      faded.fill(Qt::transparent);
+      faded.setDevicePixelRatio(pm.devicePixelRatio());  // before painting: the whole picture, not its corner
+      {
+        QPainter p(&faded);
+        p.setOpacity(0.35);
+        p.drawPixmap(0, 0, pm);
+      }
+      pm = faded;
+    }
+    if (cache_.size() > 32) cache_.clear();
+    cache_.insert(key, pm);
+    return pm;
+  }
+
   const ResourceSet& resources_;
   std::string name_;
   QHash<QString, QPixmap> cache_;
@@ -123,27 +131,22 @@ std::string_view MenuImageName(int index) {
   }
 }
 
-QIcon MenuImage(const ResourceSet& resources, int index) { return SvgIcon(resources, MenuImageName(index)); }
+QIcon MenuImage(const ResourceSet& resources, int index) { return PictureIcon(resources, MenuImageName(index)); }
 
-QIcon SvgIcon(const ResourceSet& resources, std::string_view name) {
-  if (name.empty()) return {};
-  // The SVG is parsed only for a size that was not drawn at build time; a picture that
-  // was not drawn ahead at all is tried once here, so that a broken one gives a null icon.
-  const auto svg = resources.Find("PICTURE", name);
-  if (!svg) return {};
-  if (!resources.Find("PNG", PrerenderedName(name, QSize(16, 16))) && SvgPixmap(*svg, QSize(16, 16)).isNull()) return {};
+QIcon PictureIcon(const ResourceSet& resources, std::string_view name) {
+  if (name.empty() || CarriedSizes(resources, name).empty()) return {};
   return QIcon(new PictureEngine(resources, std::string(name)));
 }
 
 QIcon ToolImage(const ResourceSet& resources, int index) {
-  QIcon icon = SvgIcon(resources, ToolImageName(index));
+  QIcon icon = PictureIcon(resources, ToolImageName(index));
   return icon.isNull() ? StandIn(index) : icon;
 }
 
 QPixmap BannerPicture(const ResourceSet& resources, QSize size, qreal device_pixel_ratio) {
-  return PicturePixmap(resources, "BANNER", size, SvgFit::HeightLeftAligned, device_pixel_ratio);
+  return PicturePixmap(resources, "BANNER", size, device_pixel_ratio);
 }
 
-QIcon ProgramIcon(const ResourceSet& resources) { return SvgIcon(resources, "APPICON"); }
+QIcon ProgramIcon(const ResourceSet& resources) { return PictureIcon(resources, "APPICON"); }
 
 }  // namespace tarvelo

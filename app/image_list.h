@@ -1,9 +1,8 @@
 #pragma once
 // ImageList1, the tool-button images of the main window by their index, and the other
-// pictures of the main window (the banner of Panel5, the program icon). All are SVG
-// sources built into the program as resources of type "PICTURE", drawn at whatever size
-// and pixel density they are shown at; the sizes a start shows come drawn at build time
-// (platform/qt/svg_pixmap.h).
+// pictures of the main window (the banner of Panel5, the program icon), shown at whatever
+// size and pixel density the window asks for from the pictures drawn at build time
+// (platform/qt/pictures.h).
 
 #include <QIcon>
 #include <QPixmap>
@@ -29,9 +28,9 @@ std::string_view MenuImageName(int index);
 // The image of ImageList2 at `index`; a null icon for an index without a picture.
 QIcon MenuImage(const ResourceSet& resources, int index);
 
-// An icon drawn from the SVG picture `name` at every size asked for; a null icon when
-// the picture is missing.
-QIcon SvgIcon(const ResourceSet& resources, std::string_view name);
+// An icon of the picture `name` at every size asked for; a null icon when the picture is
+// not carried.
+QIcon PictureIcon(const ResourceSet& resources, std::string_view name);
 
 // The banner of Panel5 for a logical size, drawn for the device pixel ratio.
 QPixmap BannerPicture(const ResourceSet& resources, QSize size, qreal device_pixel_ratio);

@@ -19,7 +19,7 @@
 #include "app/word_book_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spoken_words.h"
-#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/pictures.h"
 
 namespace tarvelo {
 namespace {

@@ -1,11 +1,12 @@
 #include "app/shell_pictures.h"
 
-#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/pictures.h"
 
 namespace tarvelo {
 
-QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size) {
-  return PicturePixmap(resources, name, size);
+QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size,
+                      qreal device_pixel_ratio) {
+  return PicturePixmap(resources, name, size, device_pixel_ratio);
 }
 
 std::string_view FlagPicture(MenuLanguage language) {

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the shell's windows (splash, about box, help icon, flags), drawn at
-// run time from the SVG sources built into the program as resources of type "PICTURE".
+// The pictures of the shell's windows (splash, about box, help icon, flags), from the
+// pictures drawn at build time (platform/qt/pictures.h).
 
 #include <QIcon>
 #include <QPixmap>
@@ -13,9 +13,10 @@
 
 namespace tarvelo {
 
-// The picture PICTURE/name drawn at the given size; a null pixmap when the resource is
-// missing or is no valid SVG.
-QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size);
+// The picture `name` at the given logical size, for the device pixel ratio; a null pixmap
+// when the picture is not carried.
+QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size,
+                      qreal device_pixel_ratio = 1.0);
 
 // Resource names of the shell's pictures.
 inline constexpr std::string_view kSplashPicture = "SPLASH";
@@ -23,7 +24,7 @@ inline constexpr std::string_view kAboutPicture = "ABOUT";
 inline constexpr std::string_view kHelpPicture = "HELPICON";
 std::string_view FlagPicture(MenuLanguage language);  // "FLAGBG", "FLAGEN", ...
 
-// The flag of a language as an icon for buttons and menus (16 and 24 pixels).
+// The flag of a language as an icon for buttons and menus (16, 24 and 32 pixels).
 QIcon FlagIcon(const ResourceSet& resources, MenuLanguage language);
 
 }  // namespace tarvelo

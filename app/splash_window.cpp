@@ -20,7 +20,7 @@ Tsplash::Tsplash(const ResourceSet& resources, QWidget* parent)
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, 450, 311);
-  Image1->setPixmap(RenderPicture(resources, kSplashPicture, QSize(450, 311)));
+  Image1->setPixmap(RenderPicture(resources, kSplashPicture, QSize(450, 311), qApp->devicePixelRatio()));
 
   Label1 = new QLabel("LOADING...", this);
   Label1->setObjectName("Label1");

@@ -1,6 +1,6 @@
 #pragma once
 // Read-only data carried by the program, looked up by type and name
-// ("DATS"/"DAT1", "WAVE"/"TYPEW", "PICTURE"/"SPLASH", "FONT"/"LMTR", ...).
+// ("DATS"/"DAT1", "WAVE"/"TYPEW", "PNG"/"SPLASH@450x311", "FONT"/"LMTR", ...).
 
 #include <map>
 #include <optional>

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
@@ -24,46 +24,30 @@ namespace {
 // The parts of the 160 × 101 picture that keep their size when the popup grows: the left
 // border column and the right 30 columns (the corner picture), the top 36 rows (band,
 // headword and rule) and the bottom border row. The rest stretches.
-constexpr int kFixedLeft = 1, kFixedRight = 30, kFixedTop = 36, kFixedBottom = 1;
-
-// The three spans of one side: fixed start, stretching middle, fixed end.
-struct Spans {
-  qreal from[4];  // in the picture
-  qreal to[4];    // in the popup
-};
-Spans SplitSide(int picture, int popup, int fixed_start, int fixed_end) {
-  return {{0, qreal(fixed_start), qreal(picture - fixed_end), qreal(picture)},
-          {0, qreal(fixed_start), qreal(popup - fixed_end), qreal(popup)}};
-}
+constexpr QMargins kFixed(1, 36, 30, 1);  // left, top, right, bottom
 
 }  // namespace
 
-QPixmap PopupBackground(QSize size) {
+QPixmap PopupBackground(QSize size, qreal device_pixel_ratio) {
   size = size.expandedTo(QSize(kPopupWidth, kPopupHeight));
-  QPixmap pixmap(size);
+  const QSize pixels = size * device_pixel_ratio;
+  // The picture drawn for this pixel ratio, or the nearest larger one brought to it.
+  const QPixmap picture = PicturePixmap(EmbeddedResources(), "POPUP", QSize(kPopupWidth, kPopupHeight), device_pixel_ratio);
+  QPixmap pixmap(pixels);
   pixmap.fill(QColor(255, 255, 230));
   QPainter painter(&pixmap);
-  if (const auto svg = EmbeddedResources().Find("PICTURE", "POPUP")) {
-    QSvgRenderer renderer(QByteArray(svg->data(), static_cast<qsizetype>(svg->size())));
-    if (renderer.isValid()) {
-      const Spans across = SplitSide(kPopupWidth, size.width(), kFixedLeft, kFixedRight);
-      const Spans down = SplitSide(kPopupHeight, size.height(), kFixedTop, kFixedBottom);
-      for (int col = 0; col < 3; ++col) {
-        for (int row = 0; row < 3; ++row) {
-          const QRectF from(QPointF(across.from[col], down.from[row]), QPointF(across.from[col + 1], down.from[row + 1]));
-          const QRectF to(QPointF(across.to[col], down.to[row]), QPointF(across.to[col + 1], down.to[row + 1]));
-          painter.save();
-          painter.setClipRect(to);
-          renderer.setViewBox(from);
-          renderer.render(&painter, to);
-          painter.restore();
-        }
-      }
-      return pixmap;
-    }
+  if (!picture.isNull()) {
+    const QMargins fixed(qRound(kFixed.left() * device_pixel_ratio), qRound(kFixed.top() * device_pixel_ratio),
+                         qRound(kFixed.right() * device_pixel_ratio), qRound(kFixed.bottom() * device_pixel_ratio));
+    painter.drawImage(0, 0, NinePartStretch(picture.toImage(), fixed, pixels));
+    painter.end();
+    pixmap.setDevicePixelRatio(device_pixel_ratio);
+    return pixmap;
   }
   painter.setPen(QColor(0, 0, 192));
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+  painter.drawRect(0, 0, pixels.width() - 1, pixels.height() - 1);
+  painter.end();
+  pixmap.setDevicePixelRatio(device_pixel_ratio);
   return pixmap;
 }
 
@@ -119,7 +103,9 @@ void TForm1::Resize(QSize size) {
   Label1->setGeometry(kPopupHeadwordLeft, kPopupHeadwordTop, size.width() - kPopupTextMargins, kPopupHeadwordHeight);
   lab1->setGeometry(kPopupTextLeft, kPopupTextTop, size.width() - kPopupTextMargins,
                     size.height() - kPopupTextTop - kPopupBottomMargin);
-  if (background_.size() != size) background_ = PopupBackground(size);
+  if (background_.deviceIndependentSize() != QSizeF(size) || background_.devicePixelRatio() != devicePixelRatioF()) {
+    background_ = PopupBackground(size, devicePixelRatioF());
+  }
 }
 
 void TForm1::ShowEntry(const QString& headword, const QString& translation, const QString& copied_form) {

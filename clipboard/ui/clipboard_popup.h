@@ -79,10 +79,10 @@ class TForm1 : public QWidget {
   QPixmap background_;
 };
 
-// The popup's background picture (resource PICTURE/POPUP, an SVG drawn for 160 × 101) at
-// `size`: the band along the top, the rule under the headword and the picture in the
+// The popup's background picture (POPUP, drawn for 160 × 101) at `size` and the device
+// pixel ratio: the band along the top, the rule under the headword and the picture in the
 // top right corner keep their size, the paper between them stretches. A plain painted
-// card when the resource is missing.
-QPixmap PopupBackground(QSize size = QSize(kPopupWidth, kPopupHeight));
+// card when the picture is missing.
+QPixmap PopupBackground(QSize size = QSize(kPopupWidth, kPopupHeight), qreal device_pixel_ratio = 1.0);
 
 }  // namespace tarvelo

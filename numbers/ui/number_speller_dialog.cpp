@@ -15,7 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/spoken_words.h"
 #include "platform/qt/window_placement.h"
 #include "platform/resources.h"
@@ -25,11 +25,9 @@ namespace tarvelo {
 namespace {
 
 
-// The background picture PICTURE/SAYAC drawn at its own size; empty when missing.
+// The background picture SAYAC at its own size; empty when missing.
 QPixmap BackgroundPicture() {
-  const auto bytes = EmbeddedResources().Find("PICTURE", "SAYAC");
-  if (!bytes) return {};
-  return SvgPixmap(*bytes, QSize(382, 259));
+  return PicturePixmap(EmbeddedResources(), "SAYAC", QSize(382, 259), qApp->devicePixelRatio());
 }
 
 QLabel* WordsLabel(QWidget* parent, QRect place, int pixels) {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/pictures.h"
 
 namespace tarvelo {
 

@@ -1,5 +1,3 @@
-# The number speller: its key click (made by tools/make-click.py) and its background
-# picture (an SVG, drawn at 382 x 259).
-list(APPEND TARVELO_EXTRA_RESOURCES
-  WAVE TYPEW ${CMAKE_CURRENT_SOURCE_DIR}/sound/typew.wav
-  PICTURE SAYAC ${CMAKE_CURRENT_SOURCE_DIR}/pictures/sayac.svg)
+# The number speller's key click (made by tools/make-click.py). Its background picture is
+# drawn ahead with the others (prerendered.cmake).
+list(APPEND TARVELO_EXTRA_RESOURCES WAVE TYPEW ${CMAKE_CURRENT_SOURCE_DIR}/sound/typew.wav)

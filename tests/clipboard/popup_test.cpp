@@ -143,7 +143,7 @@ class PopupTest : public QObject {
   }
 
   void hasOurBackgroundPicture() {
-    QVERIFY(EmbeddedResources().Find("PICTURE", "POPUP"));
+    QVERIFY(EmbeddedResources().Find("PNG", "POPUP@160x101"));
     const QImage picture = PopupBackground().toImage();
     QCOMPARE(picture.size(), QSize(160, 101));
     // The blue band along the top, the paper below.
@@ -159,6 +159,16 @@ class PopupTest : public QObject {
     QCOMPARE(grown.pixelColor(150, 35), picture.pixelColor(80, 35));
     QVERIFY(grown.pixelColor(150, 120).red() > 200);
     QVERIFY(blue(grown.pixelColor(299, 150)) && blue(grown.pixelColor(150, 199)));  // the border
+
+    // On a screen of pixel ratio 2 the picture has twice the pixels in the same place.
+    const QPixmap sharp = PopupBackground(QSize(300, 200), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(300, 200));
+    const QImage fine = sharp.toImage();
+    QCOMPARE(fine.size(), QSize(600, 400));
+    QVERIFY(blue(fine.pixelColor(300, 12)));
+    QVERIFY(!blue(fine.pixelColor(300, 32)));
+    QVERIFY(fine.pixelColor(300, 240).red() > 200);
+    QVERIFY(blue(fine.pixelColor(599, 300)) && blue(fine.pixelColor(300, 399)));
   }
 
   void trayMenuHoldsShowHideAndExit() {

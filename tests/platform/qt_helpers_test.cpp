@@ -1,7 +1,9 @@
-// The Qt helpers every window shares: SVG pictures to pixmaps, centring on the screen,
-// the pixel-sized fonts and the work that waits for a window's first paint.
+// The Qt helpers every window shares: the pictures drawn at build time and how they are
+// brought to any size, centring on the screen, the pixel-sized fonts and the work that
+// waits for a window's first paint.
 
 #include <QBuffer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -15,9 +17,10 @@
 
 #include "platform/qt/first_paint.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/svg_pixmap.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/window_placement.h"
 #include "platform/resources.h"
+#include "tools/picture_renderer/svg_drawing.h"
 
 namespace tarvelo {
 namespace {
@@ -93,53 +96,139 @@ class QtHelpersTest : public QObject {
     QVERIFY(SvgPixmap(std::string_view(svg.constData(), svg.size()), size).isNull());
   }
 
-  // A picture drawn ahead is used for exactly its pixel size; any other size, and a PNG
-  // that does not hold that size, fall back to the SVG.
-  void PicturesDrawnAheadAreUsedForTheirPixelSize() {
-    QImage green(20, 10, QImage::Format_ARGB32);
-    green.fill(Qt::green);
-    MemoryResources resources;
-    resources.Add("PICTURE", "HALVES", std::string(kHalves));
-    resources.Add("PNG", PrerenderedName("HALVES", QSize(20, 10)), Png(green));
-    resources.Add("PNG", PrerenderedName("HALVES", QSize(40, 20)), Png(green));  // the wrong size
-    QCOMPARE(PrerenderedName("HALVES", QSize(20, 10)), std::string("HALVES@20x10"));
-
-    QCOMPARE(PicturePixmap(resources, "HALVES", QSize(20, 10)).toImage().pixelColor(2, 2), QColor(Qt::green));
-    const QPixmap sharp = PicturePixmap(resources, "HALVES", QSize(10, 5), SvgFit::Stretch, 2.0);  // 20 × 10 pixels
-    QCOMPARE(sharp.toImage().pixelColor(2, 2), QColor(Qt::green));
-    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(10, 5));
-    QCOMPARE(PicturePixmap(resources, "HALVES", QSize(40, 40)).toImage().pixelColor(2, 2), QColor(Qt::red));
-    resources.Add("PNG", PrerenderedName("HALVES", QSize(30, 10)), Png(green.scaled(20, 20)));
-    QCOMPARE(PicturePixmap(resources, "HALVES", QSize(30, 10)).toImage().pixelColor(2, 2), QColor(Qt::red));
-    QVERIFY(PicturePixmap(resources, "NONE", QSize(20, 10)).isNull());
+  // The size a picture is drawn from: its own, else the smallest that covers it both ways,
+  // else the largest carried.
+  void SourceSizeIsTheNearestLarger_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QSize>("source");
+    QTest::newRow("carried") << QSize(20, 20) << QSize(20, 20);
+    QTest::newRow("between two") << QSize(24, 24) << QSize(32, 32);
+    QTest::newRow("below the smallest") << QSize(8, 8) << QSize(16, 16);
+    QTest::newRow("above the largest") << QSize(100, 100) << QSize(64, 64);
+    QTest::newRow("wider than the next square") << QSize(33, 20) << QSize(64, 64);
+    QTest::newRow("covered by a flat one") << QSize(30, 10) << QSize(40, 12);
+  }
+  void SourceSizeIsTheNearestLarger() {
+    QFETCH(QSize, pixels);
+    QFETCH(QSize, source);
+    const std::vector<QSize> carried = {QSize(16, 16), QSize(64, 64), QSize(20, 20), QSize(40, 12), QSize(32, 32)};
+    QCOMPARE(SourceSize(carried, pixels), source);
+    QVERIFY(SourceSize({}, pixels).isEmpty());
   }
 
-  // The pictures the program carries drawn ahead look as the SVG drawn now would.
-  void CarriedPicturesDrawnAheadMatchTheirSvg_data() {
+  // A picture is read at its carried pixel size and brought to any other; the sizes list
+  // is what tells the program which sizes there are.
+  void PicturesAreReadOrScaledFromTheNearestLarger() {
+    // Each carried size has a colour of its own, so that the one read shows.
+    QImage green(20, 10, QImage::Format_ARGB32), blue(40, 20, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    blue.fill(Qt::blue);
+    MemoryResources resources;
+    resources.Add("PNGSIZES", "HALVES", "20x10 40x20 junk 0x5 7x 9x9y x3");
+    resources.Add("PNG", PrerenderedName("HALVES", QSize(20, 10)), Png(green));
+    resources.Add("PNG", PrerenderedName("HALVES", QSize(40, 20)), Png(blue));
+    QCOMPARE(PrerenderedName("HALVES", QSize(20, 10)), std::string("HALVES@20x10"));
+    QCOMPARE(CarriedSizes(resources, "HALVES"), (std::vector<QSize>{QSize(20, 10), QSize(40, 20)}));
+
+    const QPixmap plain = PicturePixmap(resources, "HALVES", QSize(20, 10));
+    QCOMPARE(plain.size(), QSize(20, 10));
+    QCOMPARE(plain.toImage().pixelColor(2, 2), QColor(Qt::green));
+    const QPixmap sharp = PicturePixmap(resources, "HALVES", QSize(20, 10), 2.0);
+    QCOMPARE(sharp.size(), QSize(40, 20));
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(20, 10));
+    QCOMPARE(sharp.toImage().pixelColor(2, 2), QColor(Qt::blue));
+    const QPixmap between = PicturePixmap(resources, "HALVES", QSize(20, 10), 1.5);  // from 40 × 20
+    QCOMPARE(between.size(), QSize(30, 15));
+    QCOMPARE(between.toImage().pixelColor(2, 2), QColor(Qt::blue));
+    QCOMPARE(PicturePixmap(resources, "HALVES", QSize(60, 60)).size(), QSize(60, 60));
+
+    QVERIFY(PicturePixmap(resources, "NONE", QSize(20, 10)).isNull());
+    QVERIFY(PicturePixmap(resources, "HALVES", QSize(0, 10)).isNull());
+    resources.Add("PNGSIZES", "LISTED", "16x16");  // listed, but no picture
+    QVERIFY(PicturePixmap(resources, "LISTED", QSize(16, 16)).isNull());
+    resources.Add("PNGSIZES", "BROKEN", "16x16");
+    resources.Add("PNG", PrerenderedName("BROKEN", QSize(16, 16)), "<svg/>");
+    QVERIFY(PicturePixmap(resources, "BROKEN", QSize(16, 16)).isNull());
+  }
+
+  // Nine parts: the corners as they are, the edges stretched along their side only, the
+  // middle both ways.
+  void NinePartStretchKeepsTheCornersAndStretchesTheRest() {
+    // 4 × 4: a fixed margin of 2 on the left and top and 1 on the right and bottom, each
+    // region in a colour of its own; the middle is the single pixel (2, 2).
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    const auto region = [](int at, int low, int high) { return at < low ? 0 : at >= high ? 2 : 1; };
+    const QColor colours[3][3] = {{Qt::red, Qt::green, Qt::blue},
+                                  {Qt::cyan, Qt::magenta, Qt::yellow},
+                                  {Qt::black, Qt::white, Qt::gray}};
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) picture.setPixelColor(x, y, colours[region(y, 2, 3)][region(x, 2, 3)]);
+    }
+    picture.setPixelColor(0, 0, Qt::darkRed);  // the corner is copied pixel for pixel
+    const QImage stretched = NinePartStretch(picture, QMargins(2, 2, 1, 1), QSize(9, 7));
+    QCOMPARE(stretched.size(), QSize(9, 7));
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 9; ++x) {
+        const QColor expected = x == 0 && y == 0 ? QColor(Qt::darkRed) : colours[region(y, 2, 6)][region(x, 2, 8)];
+        QVERIFY2(stretched.pixelColor(x, y) == expected, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+      }
+    }
+    // At its own size the picture comes back unchanged.
+    QCOMPARE(NinePartStretch(picture, QMargins(2, 2, 1, 1), QSize(4, 4)),
+             picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+
+  // The pictures carried are their SVG drawn at each carried size, and every size the
+  // windows ask for is carried at pixel ratio 1 and, where they follow the screen, at 2.
+  void CarriedPicturesMatchTheirSvg_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("height_fit");
-    QTest::newRow("splash") << "SPLASH" << QSize(450, 311) << false;
-    QTest::newRow("banner, fitted to its height") << "BANNER" << QSize(383, 24) << true;
-    QTest::newRow("tool-bar image") << "TOOLNEXT" << QSize(20, 20) << false;
-    QTest::newRow("menu image") << "MENUEXIT" << QSize(16, 16) << false;
-    QTest::newRow("program icon") << "APPICON" << QSize(32, 32) << false;
-    QTest::newRow("entry star, filled") << "STARFILLED" << QSize(20, 20) << false;
+    QTest::addColumn<bool>("at_ratio_2");
+    QTest::newRow("splash") << "SPLASH" << "splash" << QSize(450, 311) << false << true;
+    QTest::newRow("about box") << "ABOUT" << "about" << QSize(450, 311) << false << true;
+    QTest::newRow("banner, fitted to its height") << "BANNER" << "banner" << QSize(383, 24) << true << true;
+    QTest::newRow("tool-bar image") << "TOOLNEXT" << "tool_next" << QSize(20, 20) << false << true;
+    QTest::newRow("menu image") << "MENUEXIT" << "menu_exit" << QSize(16, 16) << false << true;
+    QTest::newRow("flag") << "FLAGTR" << "flag-tr" << QSize(24, 24) << false << false;
+    QTest::newRow("program icon") << "APPICON" << "app_icon" << QSize(64, 64) << false << true;
+    QTest::newRow("program icon in a tray") << "APPICON" << "app_icon" << QSize(22, 22) << false << true;
+    QTest::newRow("entry star, filled") << "STARFILLED" << "star_filled" << QSize(20, 20) << false << false;
+    QTest::newRow("speaker") << "SPEAKER" << "speaker" << QSize(32, 32) << false << false;
+    QTest::newRow("help tip") << "HELPICON" << "help" << QSize(14, 14) << false << true;
+    QTest::newRow("number speller") << "SAYAC" << "sayac" << QSize(382, 259) << false << true;
+    QTest::newRow("popup") << "POPUP" << "popup" << QSize(160, 101) << false << true;
   }
-  void CarriedPicturesDrawnAheadMatchTheirSvg() {
+  void CarriedPicturesMatchTheirSvg() {
     QFETCH(QString, name);
+    QFETCH(QString, file);
     QFETCH(QSize, size);
     QFETCH(bool, height_fit);
+    QFETCH(bool, at_ratio_2);
+    QFile source(QStringLiteral(TARVELO_PICTURES_DIR "/%1.svg").arg(file));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray svg = source.readAll();
     const std::string key = name.toStdString();
-    const auto png = EmbeddedResources().Find("PNG", PrerenderedName(key, size));
-    QVERIFY2(png.has_value(), "the picture is not carried drawn ahead");
-    const auto svg = EmbeddedResources().Find("PICTURE", key);
-    QVERIFY(svg.has_value());
-    const QImage ahead = QImage::fromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()));
-    const QImage now = SvgPixmap(*svg, size, height_fit ? SvgFit::HeightLeftAligned : SvgFit::Stretch).toImage();
-    QCOMPARE(ahead.size(), size);
-    // Only the rounding of half-transparent pixels may differ.
-    QVERIFY2(LargestDifference(ahead, now) <= 2, qPrintable(QString::number(LargestDifference(ahead, now))));
+    const std::vector<QSize> carried = CarriedSizes(EmbeddedResources(), key);
+    for (const QSize asked : at_ratio_2 ? std::vector<QSize>{size, size * 2} : std::vector<QSize>{size}) {
+      QVERIFY2(std::find(carried.begin(), carried.end(), asked) != carried.end(), "the size asked for is not carried");
+    }
+    for (const QSize pixels : carried) {
+      const auto png = EmbeddedResources().Find("PNG", PrerenderedName(key, pixels));
+      QVERIFY2(png.has_value(), "a size listed is not carried");
+      const QImage ahead = QImage::fromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()));
+      QCOMPARE(ahead.size(), pixels);
+      const QImage now = SvgPixmap(std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())), pixels,
+                                   height_fit ? SvgFit::HeightLeftAligned : SvgFit::Stretch).toImage();
+      // Only the rounding of half-transparent pixels may differ.
+      QVERIFY2(LargestDifference(ahead, now) <= 2, qPrintable(QString::number(LargestDifference(ahead, now))));
+    }
+  }
+
+  // The program carries its pictures drawn, never the SVG sources.
+  void NoSvgIsCarried() {
+    for (const char* name : {"SPLASH", "POPUP", "TOOLNEXT", "APPICON"}) QVERIFY(!EmbeddedResources().Find("PICTURE", name));
   }
 
   void WorkWaitsForTheFirstPaintAndRunsOnce() {

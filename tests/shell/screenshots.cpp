@@ -18,6 +18,10 @@
 #include "app/shell_pictures.h"
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
+#include "app/image_list.h"
+#include "clipboard/ui/clipboard_popup.h"
+#include "numbers/ui/number_speller_dialog.h"
+#include "platform/qt/spoken_words.h"
 
 using namespace tarvelo;
 
@@ -61,6 +65,32 @@ int main(int argc, char** argv) {
     }
   }
   ok &= flags.save(out.filePath("flags.png"));
+  // The popup's background at sizes a popup takes, and the number speller.
+  for (const QSize size : {QSize(160, 101), QSize(220, 101), QSize(300, 140), QSize(420, 260)}) {
+    ok &= PopupBackground(size, qApp->devicePixelRatio()).save(out.filePath(QString("popup-%1x%2.png").arg(size.width()).arg(size.height())));
+  }
+  {
+    TSayaar speller;
+    speller.show();
+    ok &= QTest::qWaitForWindowExposed(&speller);
+    save(speller, "number-speller.png");
+  }
+  // Every tool-bar image and the speaker at the sizes the windows ask for, and between them.
+  {
+    const int sides[] = {14, 16, 18, 20, 24, 32, 48};
+    QPixmap sheet(21 * 52, 7 * 52);
+    sheet.fill(Qt::lightGray);
+    QPainter painter(&sheet);
+    for (int row = 0; row < 7; ++row) {
+      const QSize side(sides[row], sides[row]);
+      for (int index = 0; index <= 20; ++index) {
+        const QIcon icon = index == 0 ? SpeakerIcon(resources) : ToolImage(resources, index);
+        painter.drawPixmap(index * 52 + 2, row * 52 + 2, icon.pixmap(side));
+      }
+    }
+    painter.end();
+    ok &= sheet.save(out.filePath("icons.png"));
+  }
   // The main window in each language, with its help menu and language submenu beside it,
   // and a help tip over the translation.
   {

@@ -9,9 +9,12 @@
 #include <QtTest>
 
 #include "app/about_box.h"
+#include "app/image_list.h"
 #include "app/splash_window.h"
 #include "app/help_tips.h"
 #include "app/help_tip_window.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/png_reader.h"
 
 namespace tarvelo {
 
@@ -46,7 +49,47 @@ class ShellWindowsTest : public QObject {
     QCOMPARE(splash.Label1->text(), QString("LOADING..."));
     QCOMPARE(splash.Label1->geometry(), QRect(312, 192, 70, 13));
     QVERIFY(!splash.Image1->pixmap().isNull());
-    QCOMPARE(splash.Image1->pixmap().size(), QSize(450, 311));
+    QCOMPARE(splash.Image1->pixmap().deviceIndependentSize(), QSizeF(450, 311));
+  }
+
+  // The tool-bar and menu images are the pictures drawn at build time for the pixel size
+  // shown, at pixel ratio 1 and 2: nothing rescaled, so they stay sharp.
+  void ImagesAreTheirPicturesDrawnForThePixelsShown_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("tool bar") << 20 << 1.0;
+    QTest::newRow("tool bar, ratio 2") << 20 << 2.0;
+    QTest::newRow("menu") << 16 << 1.0;
+    QTest::newRow("menu, ratio 2") << 16 << 2.0;
+  }
+  void ImagesAreTheirPicturesDrawnForThePixelsShown() {
+    QFETCH(int, side);
+    QFETCH(qreal, ratio);
+    const QSize pixels = QSize(side, side) * ratio;
+    int shown = 0;
+    for (int index = 0; index <= 20; ++index) {
+      const std::string_view name = ToolImageName(index);
+      if (name.empty()) continue;
+      const QPixmap pixmap = ToolImage(EmbeddedResources(), index).pixmap(QSize(side, side), ratio);
+      QCOMPARE(pixmap.size(), pixels);
+      const auto png = EmbeddedResources().Find("PNG", PrerenderedName(name, pixels));
+      QVERIFY(png.has_value());
+      QVERIFY2(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                   ReadPng(*png).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               name.data());
+      ++shown;
+    }
+    QCOMPARE(shown, 17);
+    // A greyed image is the whole picture faded, at either ratio.
+    const QIcon next = ToolImage(EmbeddedResources(), 11);
+    const QImage normal = next.pixmap(QSize(side, side), ratio).toImage();
+    const QImage greyed = next.pixmap(QSize(side, side), ratio, QIcon::Disabled).toImage();
+    QCOMPARE(greyed.size(), pixels);
+    const QPoint lower_right(pixels.width() * 3 / 4, pixels.height() * 3 / 4);
+    QVERIFY(normal.pixelColor(lower_right).alpha() > 200);
+    QVERIFY(qAbs(greyed.pixelColor(lower_right).alpha() - normal.pixelColor(lower_right).alpha() * 0.35) < 4);
+    // An index without a picture has a drawn stand-in.
+    QVERIFY(!ToolImage(EmbeddedResources(), 7).isNull());
   }
 
   void AboutBoxShowsDateAndSizes() {

@@ -1,5 +1,5 @@
-// Draws SVG pictures into PNG files at build time, with the same drawing code the program
-// uses (platform/qt/svg_pixmap.h), so that a start-up reads pixels instead of parsing SVG:
+// Draws SVG pictures into PNG files at build time (svg_drawing.h), so that the program
+// reads pixels instead of parsing SVG:
 //   render-pictures IN.svg FIT WxH OUT.png [IN.svg FIT WxH OUT.png ...]
 // FIT is "stretch" (the picture fills the size) or "height" (scaled to the height, proportions
 // kept, against the left edge).
@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/qt/svg_pixmap.h"
+#include "tools/picture_renderer/svg_drawing.h"
 
 namespace {
 

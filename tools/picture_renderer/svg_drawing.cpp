@@ -1,11 +1,8 @@
-#include "platform/qt/svg_pixmap.h"
+#include "tools/picture_renderer/svg_drawing.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include "platform/qt/png_reader.h"
 
 namespace tarvelo {
 
@@ -28,27 +25,6 @@ QPixmap SvgPixmap(std::string_view svg, QSize size, SvgFit fit, qreal device_pix
   }
   pixmap.setDevicePixelRatio(device_pixel_ratio);
   return pixmap;
-}
-
-std::string PrerenderedName(std::string_view name, QSize pixels) {
-  return std::string(name) + '@' + std::to_string(pixels.width()) + 'x' + std::to_string(pixels.height());
-}
-
-QPixmap PicturePixmap(const ResourceSet& resources, std::string_view name, QSize size, SvgFit fit,
-                      qreal device_pixel_ratio) {
-  if (size.isEmpty()) return {};
-  const QSize pixels = size * device_pixel_ratio;
-  if (const auto png = resources.Find("PNG", PrerenderedName(name, pixels))) {
-    QImage image = ReadPng(*png);
-    if (image.size() == pixels) {
-      QPixmap pixmap = QPixmap::fromImage(std::move(image));
-      pixmap.setDevicePixelRatio(device_pixel_ratio);
-      return pixmap;
-    }
-  }
-  const auto svg = resources.Find("PICTURE", name);
-  if (!svg) return {};
-  return SvgPixmap(*svg, size, fit, device_pixel_ratio);
 }
 
 }  // namespace tarvelo
