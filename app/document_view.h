@@ -2,7 +2,6 @@
 // RichEdit1, the additional-information document: a read-only rich-text box with a
 // vertical scroll bar, given the document as RTF bytes.
 
-#include <string>
 #include <string_view>
 
 #include "platform/qt/rich_text_view.h"
@@ -12,16 +11,17 @@ namespace tarvelo {
 class DocumentView : public RichTextView {
  public:
   explicit DocumentView(QWidget* parent);
-  // Shows the document; the bytes are kept as given. While the information area is
-  // collapsed (only the box's top edge shows) the document is read when it opens.
+  // Shows the document. The bytes are not copied: they stay in the dictionary's
+  // resources, which outlive the window. While the information area is collapsed (only
+  // the box's top edge shows) the document is read when it opens.
   void SetRtf(std::string_view rtf);
-  const std::string& Rtf() const { return rtf_; }
+  std::string_view Rtf() const { return rtf_; }
 
   // The area starts collapsed.
   void SetCollapsed(bool collapsed);
 
  private:
-  std::string rtf_;
+  std::string_view rtf_;
   bool collapsed_ = true;
   bool shown_rtf_is_old_ = false;
 };
