@@ -42,6 +42,21 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// The resources just built, read in place as the store reads the program's own.
+class BuiltResources final : public tarvelo::ResourceSet {
+ public:
+  explicit BuiltResources(const tarvelo::builder::Resources& built) : built_(built) {}
+  std::optional<std::string_view> Find(std::string_view type, std::string_view name) const override {
+    if (type != tarvelo::dict::kResourceType) return std::nullopt;
+    const auto it = built_.find(std::string(name));
+    if (it == built_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  const tarvelo::builder::Resources& built_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,9 +83,7 @@ int main(int argc, char** argv) {
     const auto resources = tarvelo::builder::Build(sources);
     // The program opens what is written here without going through every record again:
     // everything is checked now, as the program's store would check it.
-    tarvelo::MemoryResources check;
-    for (const auto& [name, bytes] : resources) check.Add(std::string(tarvelo::dict::kResourceType), name, bytes);
-    tarvelo::DictionaryStore().Open(check);
+    tarvelo::DictionaryStore().Open(BuiltResources(resources));
     fs::create_directories(out_dir);
     for (const auto& [name, bytes] : resources) WriteIfChanged(out_dir / name, bytes);
   } catch (const std::exception& e) {
