@@ -54,7 +54,9 @@ QToolButton* EntryButton(QWidget* parent, const char* name, const QIcon& icon) {
 LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
   SpeakHeadword = EntryButton(window->ui.Panel3, "SpeakHeadword", SpeakerIcon(EmbeddedResources()));
   SpeakTranslation = EntryButton(window->ui.Panel3, "SpeakTranslation", SpeakerIcon(EmbeddedResources()));
-  Star = EntryButton(window->ui.Panel3, "Star", StarIcon(false));
+  star_icons_[0] = StarIcon(false);
+  star_icons_[1] = StarIcon(true);
+  Star = EntryButton(window->ui.Panel3, "Star", star_icons_[0]);
   Star->setCheckable(true);
   window->ui.Panel3->installEventFilter(this);
   connect(SpeakHeadword, &QToolButton::clicked, this, [this] { Speak(true); });
@@ -73,7 +75,7 @@ LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
 
   QMenu* tools = window->MenuItemAt({1})->menu();
   tools->addSeparator();
-  WordBookItem = tools->addAction(StarIcon(true), QString());
+  WordBookItem = tools->addAction(star_icons_[1], QString());
   WordBookItem->setObjectName("WordBookItem");
   connect(WordBookItem, &QAction::triggered, this, &LearnerTools::ShowWordBook);
 
@@ -161,7 +163,7 @@ void LearnerTools::UpdateStar() {
   const std::string& headword = window_->ui.Label2->Bytes();
   const bool starred = !headword.empty() && WordBook().Contains(window_->direction(), headword);
   Star->setChecked(starred);
-  Star->setIcon(StarIcon(starred));
+  Star->setIcon(star_icons_[starred ? 1 : 0]);
   const LearnerTexts t = Texts();
   Star->setToolTip(ToQString(starred ? t.remove_star : t.add_star, t.page));
 }

@@ -4,6 +4,7 @@
 // entries looked at (Ctrl+H), and the word book window (Tools menu). The lists themselves
 // are learning::History and learning::WordBook; their files are read on first use.
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -74,6 +75,8 @@ class LearnerTools : public QObject {
   bool armed_ = false;  // entries shown while the window is being made are not looked at
   QAction* clear_history_ = nullptr;
   QPointer<WordBookWindow> book_window_;
+  // The star, empty and filled: read once, as every entry shown sets one of them.
+  QIcon star_icons_[2];
 };
 
 }  // namespace tarvelo
