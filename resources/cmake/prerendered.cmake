@@ -83,9 +83,9 @@ if(TARVELO_WITH_GUI)
   foreach(name ${names})
     list(JOIN sizes_of_${name} " " sizes)
     file(CONFIGURE OUTPUT ${png_dir}/${name}.sizes CONTENT "${sizes}" @ONLY)
-    list(APPEND TARVELO_EXTRA_RESOURCES PNGSIZES ${name} ${png_dir}/${name}.sizes)
+    list(APPEND TARVELO_START_RESOURCES PNGSIZES ${name} ${png_dir}/${name}.sizes)
   endforeach()
-  list(APPEND TARVELO_EXTRA_RESOURCES ${start_pngs})
+  list(APPEND TARVELO_START_RESOURCES ${start_pngs})
   list(REMOVE_DUPLICATES svgs)
   add_custom_command(OUTPUT ${pngs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
