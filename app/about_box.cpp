@@ -8,6 +8,7 @@
 
 #include "app/shell_pictures.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/window_placement.h"
 
 namespace tarvelo {
@@ -42,7 +43,7 @@ Tubout::Tubout(const ResourceSet& resources, QWidget* parent)
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(1, 0, 450, 311);
-  Image1->setPixmap(RenderPicture(resources, kAboutPicture, QSize(450, 311), qApp->devicePixelRatio()));
+  Image1->setPixmap(PicturePixmap(resources, kAboutPicture, QSize(450, 311), qApp->devicePixelRatio()));
   Image1->installEventFilter(this);
 
   Label2 = MakeLabel(this, QRect(248, 294, 84, 13), "12 March 2005", 11);

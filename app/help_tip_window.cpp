@@ -8,6 +8,7 @@
 #include "app/help_tips.h"
 #include "app/label_font.h"
 #include "app/shell_pictures.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
@@ -63,7 +64,7 @@ Ttip7::Ttip7(std::function<bool()> help_mode, const ResourceSet& resources, QWid
   Image1 = new QLabel(Panel1);
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, 14, 14);
-  Image1->setPixmap(RenderPicture(resources, kHelpPicture, QSize(14, 14), qApp->devicePixelRatio()));
+  Image1->setPixmap(PicturePixmap(resources, kHelpPicture, QSize(14, 14), qApp->devicePixelRatio()));
   Label1 = MakeLabel(Panel1, QRect(16, 0, 48, 13), QString::fromUtf8("Помощ"), true);
   Label1->setObjectName("Label1");
   Label3 = MakeLabel(Panel1, QRect(64, 0, 63, 13), QString::fromUtf8("/ Yardım"), true);

@@ -4,11 +4,6 @@
 
 namespace tarvelo {
 
-QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size,
-                      qreal device_pixel_ratio) {
-  return PicturePixmap(resources, name, size, device_pixel_ratio);
-}
-
 std::string_view FlagPicture(MenuLanguage language) {
   switch (language) {
     case MenuLanguage::Bulgarian: return "FLAGBG";
@@ -22,7 +17,7 @@ std::string_view FlagPicture(MenuLanguage language) {
 QIcon FlagIcon(const ResourceSet& resources, MenuLanguage language) {
   QIcon icon;
   for (int side : {16, 24, 32}) {
-    const QPixmap pixmap = RenderPicture(resources, FlagPicture(language), QSize(side, side));
+    const QPixmap pixmap = PicturePixmap(resources, FlagPicture(language), QSize(side, side));
     if (!pixmap.isNull()) icon.addPixmap(pixmap);
   }
   return icon;

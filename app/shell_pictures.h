@@ -3,8 +3,6 @@
 // pictures drawn at build time (platform/qt/pictures.h).
 
 #include <QIcon>
-#include <QPixmap>
-#include <QSize>
 
 #include <string_view>
 
@@ -12,11 +10,6 @@
 #include "platform/resources.h"
 
 namespace tarvelo {
-
-// The picture `name` at the given logical size, for the device pixel ratio; a null pixmap
-// when the picture is not carried.
-QPixmap RenderPicture(const ResourceSet& resources, std::string_view name, QSize size,
-                      qreal device_pixel_ratio = 1.0);
 
 // Resource names of the shell's pictures.
 inline constexpr std::string_view kSplashPicture = "SPLASH";

@@ -7,6 +7,7 @@
 #include "app/label_font.h"
 #include "app/shell_pictures.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/window_placement.h"
 
 namespace tarvelo {
@@ -20,7 +21,7 @@ Tsplash::Tsplash(const ResourceSet& resources, QWidget* parent)
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, 450, 311);
-  Image1->setPixmap(RenderPicture(resources, kSplashPicture, QSize(450, 311), qApp->devicePixelRatio()));
+  Image1->setPixmap(PicturePixmap(resources, kSplashPicture, QSize(450, 311), qApp->devicePixelRatio()));
 
   Label1 = new QLabel("LOADING...", this);
   Label1->setObjectName("Label1");

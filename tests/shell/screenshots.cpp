@@ -21,6 +21,7 @@
 #include "app/image_list.h"
 #include "clipboard/ui/clipboard_popup.h"
 #include "numbers/ui/number_speller_dialog.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/spoken_words.h"
 
 using namespace tarvelo;
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     QPainter painter(&flags);
     int x = 4;
     for (MenuLanguage language : kMenuLanguages) {
-      painter.drawPixmap(x, 4, RenderPicture(resources, FlagPicture(language), QSize(32, 32)));
+      painter.drawPixmap(x, 4, PicturePixmap(resources, FlagPicture(language), QSize(32, 32)));
       x += 40;
     }
   }
