@@ -52,8 +52,9 @@ QToolButton* EntryButton(QWidget* parent, const char* name, const QIcon& icon) {
 }  // namespace
 
 LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
-  SpeakHeadword = EntryButton(window->ui.Panel3, "SpeakHeadword", SpeakerIcon(EmbeddedResources()));
-  SpeakTranslation = EntryButton(window->ui.Panel3, "SpeakTranslation", SpeakerIcon(EmbeddedResources()));
+  const QIcon speaker = SpeakerIcon(EmbeddedResources());
+  SpeakHeadword = EntryButton(window->ui.Panel3, "SpeakHeadword", speaker);
+  SpeakTranslation = EntryButton(window->ui.Panel3, "SpeakTranslation", speaker);
   star_icons_[0] = StarIcon(false);
   star_icons_[1] = StarIcon(true);
   Star = EntryButton(window->ui.Panel3, "Star", star_icons_[0]);

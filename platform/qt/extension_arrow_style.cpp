@@ -8,6 +8,8 @@
 #include <QStyleOption>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "platform/qt/png_reader.h"
 
@@ -26,6 +28,7 @@ constexpr Arrow kArrows[] = {
     {QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h-", "toolbar-ext-h-rtl-", {8, 16, 32}},
     {QStyle::SP_ToolBarVerticalExtensionButton, "toolbar-ext-v-", "toolbar-ext-v-", {5, 10, 20}},
 };
+static_assert(std::size(kArrows) == 2, "one row of ExtensionArrowStyle::icons_ for each arrow");
 
 // The icon from Qt's pictures, or a null icon when one of them cannot be read.
 QIcon ArrowIcon(const Arrow& arrow, bool right_to_left) {
@@ -47,10 +50,12 @@ ExtensionArrowStyle::ExtensionArrowStyle(QStyle* base) : QProxyStyle(base) {}
 
 QIcon ExtensionArrowStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* option,
                                         const QWidget* widget) const {
-  for (const Arrow& arrow : kArrows) {
-    if (arrow.pixmap != pixmap) continue;
+  for (std::size_t i = 0; i < std::size(kArrows); ++i) {
+    if (kArrows[i].pixmap != pixmap) continue;
     const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
-    const QIcon icon = ArrowIcon(arrow, direction == Qt::RightToLeft);
+    const bool right_to_left = direction == Qt::RightToLeft;
+    QIcon& icon = icons_[i][right_to_left ? 1 : 0];
+    if (icon.isNull()) icon = ArrowIcon(kArrows[i], right_to_left);
     if (!icon.isNull()) return icon;
   }
   return QProxyStyle::standardIcon(pixmap, option, widget);

@@ -4,6 +4,7 @@
 // is made; the style's own way loads and asks every image-format plugin first, which costs
 // a start-up a few shared libraries for a button that is seldom seen.
 
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace tarvelo {
@@ -15,6 +16,10 @@ class ExtensionArrowStyle final : public QProxyStyle {
 
   QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
+
+ private:
+  // Each arrow, left to right and right to left, read once.
+  mutable QIcon icons_[2][2];
 };
 
 // Makes the application use ExtensionArrowStyle over the style it chose, when that style
