@@ -2,10 +2,12 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "platform/alsa_library.h"
+#include "platform/codepage.h"
 #include "platform/shared_library.h"
 #include "platform/sound.h"
 
@@ -32,7 +34,7 @@ struct Espeak {
 // once; called under SynthMutex.
 const Espeak* LoadEspeak(std::string& error) {
   static std::string failure;
-  static const Espeak* const loaded = [] () -> const Espeak* {
+  static const Espeak* const loaded = []() -> const Espeak* {
     static SharedLibrary library;
     static Espeak api;
     if (!library.Open("libespeak-ng.so.1", failure)) {
@@ -88,10 +90,33 @@ std::string WaveFile(const std::vector<short>& samples, std::uint32_t rate) {
 
 }  // namespace
 
+std::string SpeakableText(std::string_view utf8_text) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < utf8_text.size()) {
+    // One character, or one stray byte.
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(utf8_text[at]);
+    if (lead >= 0xC0) length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    length = std::min(length, utf8_text.size() - at);
+    std::string_view character = utf8_text.substr(at, length);
+    if (!IsValidUtf8(character)) character = utf8_text.substr(at, 1);  // a stray byte
+    at += character.size();
+    std::string held;
+    const bool ours =
+        IsValidUtf8(character) &&
+        (TryFromUtf8(character, CodePage::Windows1254, held) || TryFromUtf8(character, CodePage::Windows1251, held)) &&
+        held.size() == 1 && static_cast<unsigned char>(held[0]) >= 0x20 && held[0] != 0x7F;
+    out += ours ? character : std::string_view(" ");
+  }
+  return out;
+}
+
 const char* VoiceName(SpeechLanguage language) { return language == SpeechLanguage::Turkish ? "tr" : "bg"; }
 
 std::optional<std::string> SynthesizeWave(SpeechLanguage language, std::string_view utf8_text, std::string& error) {
-  if (utf8_text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+  const std::string text = SpeakableText(utf8_text);  // espeak reads up to a NUL, which is gone too
+  if (text.find_first_not_of(' ') == std::string::npos) {
     error = "nothing to say";
     return std::nullopt;
   }
@@ -105,7 +130,6 @@ std::optional<std::string> SynthesizeWave(SpeechLanguage language, std::string_v
   }
   std::vector<short> samples;
   g_samples = &samples;
-  const std::string text(utf8_text);  // espeak reads up to a NUL
   const espeak_ERROR status =
       espeak->Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   g_samples = nullptr;

@@ -18,8 +18,14 @@ enum class SpeechLanguage { Turkish, Bulgarian };
 // The voice of a language: "tr" and "bg".
 const char* VoiceName(SpeechLanguage language);
 
-// The sound of `text` (UTF-8) as a RIFF/WAVE file, or nothing when the synthesiser or its
-// voice is missing or the text is empty; `error` then says why.
+// What of `utf8_text` the synthesiser is given: the characters of the program's own text
+// (those Windows-1254 or Windows-1251 hold, but no control characters), each other
+// character or stray byte made a space. The synthesiser never sees the rest: some of it
+// (a zero-width space beside an emoji and a rare Hangul letter) makes it read freed memory.
+std::string SpeakableText(std::string_view utf8_text);
+
+// The sound of SpeakableText(`text`) (UTF-8) as a RIFF/WAVE file, or nothing when the synthesiser or its
+// voice is missing or nothing speakable is left; `error` then says why.
 std::optional<std::string> SynthesizeWave(SpeechLanguage language, std::string_view utf8_text, std::string& error);
 
 // Whether the default sound device can be opened for playing now.

@@ -16,6 +16,13 @@ inline constexpr int kUsageError = 64;
 // Prints "tarvelo-cli: message" and the usage line to standard error; returns 64.
 int UsageError(std::string_view message);
 
+// An argument (UTF-8) as a message quotes it: control characters escaped ("\e", "\x07",
+// "\u009b", a byte that is not UTF-8 "\xff"), so that nothing a terminal acts on reaches
+// it, and cut after `characters` characters with "..." after it (a word after 40, a file
+// name after kShownPathCharacters).
+inline constexpr std::size_t kShownPathCharacters = 256;
+std::string Shown(std::string_view utf8, std::size_t characters = 40);
+
 // The dictionary commands (dictionary_commands.cpp).
 int RunLookup(const Args& args);
 int RunList(const Args& args);

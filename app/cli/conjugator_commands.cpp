@@ -15,6 +15,18 @@ constexpr const char* kUsage =
     "usage: conjugate INFINITIVE [--tense present|past|reported|aorist|future|conditional|optative|"
     "imperative|necessitative | --all] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]";
 
+// The driver refuses an empty text or one that does not end in "mak" or "mek"; its
+// messages are the dialog's (in Bulgarian), the command says it as the others do.
+int InputRefused(const std::string& verb, std::string_view driver_message) {
+  std::cerr << "tarvelo-cli: conjugate: ";
+  if (driver_message == conjugator::EmptyInputMessage())
+    std::cerr << "VERB is empty";
+  else
+    std::cerr << "'" << Shown(verb) << "' is not a Turkish infinitive";
+  std::cerr << ": give one ending in -mak or -mek, such as gelmek\n";
+  return 2;
+}
+
 std::string Turkish(std::string_view bytes) { return ToUtf8(bytes, CodePage::Windows1254); }
 std::string Bulgarian(std::string_view bytes) { return ToUtf8(bytes, CodePage::Windows1251); }
 
@@ -45,10 +57,14 @@ int RunConjugate(const Args& args) {
       have_tense = true;
     } else if (a == "--compound") {
       if (++i == args.size()) return UsageError(kUsage);
-      if (args[i] == "di") options.Compound = conjugator::CompoundDi;
-      else if (args[i] == "mis") options.Compound = conjugator::CompoundMis;
-      else if (args[i] == "se") options.Compound = conjugator::CompoundSe;
-      else return UsageError(kUsage);
+      if (args[i] == "di")
+        options.Compound = conjugator::CompoundDi;
+      else if (args[i] == "mis")
+        options.Compound = conjugator::CompoundMis;
+      else if (args[i] == "se")
+        options.Compound = conjugator::CompoundSe;
+      else
+        return UsageError(kUsage);
       options.CompoundTenses = true;
     } else if (a.size() > 1 && a.rfind("--", 0) == 0) {
       return UsageError(kUsage);
@@ -63,29 +79,25 @@ int RunConjugate(const Args& args) {
   if (all) {  // every tense in one document
     std::string message;
     const auto book = conjugator::ConjugationBook(FromUtf8(verb, CodePage::Windows1254), options, message);
-    if (!book) {
-      std::cerr << Bulgarian(message) << '\n';
-      return 2;
-    }
+    if (!book) return InputRefused(verb, message);
     std::cout << (rtf ? book->ToRtf() : book->PlainTextUtf8()) << '\n';
     return 0;
   }
 
   conjugator::WorkSheet worker;
   const Conjugation c = conjugator::Conjugate(FromUtf8(verb, CodePage::Windows1254), tense, options, worker);
-  if (c.InputRefused()) {
-    std::cerr << Bulgarian(c.message) << '\n';
-    return 2;
-  }
+  if (c.InputRefused()) return InputRefused(verb, c.message);
   if (!conjugator::HasTurkishStem(c.input)) {
-    std::cerr << "tarvelo-cli: conjugate: '" << verb
+    std::cerr << "tarvelo-cli: conjugate: '" << Shown(verb)
               << "' has no Turkish stem: before -mak or -mek it needs letters of the Turkish alphabet"
                  " (and spaces) only\n";
     return 2;
   }
   if (c.status == Conjugation::Status::NoCombination) {
-    if (rtf) std::cout << c.sheet_rtf << '\n';
-    else std::cout << "Не съществува такава комбинация!\n";
+    if (rtf)
+      std::cout << c.sheet_rtf << '\n';
+    else
+      std::cout << "Не съществува такава комбинация!\n";
     return 3;
   }
   if (rtf) {

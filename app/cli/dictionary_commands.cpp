@@ -23,19 +23,13 @@ std::string Lines(std::string_view utf8) {
   return out;
 }
 
-// An argument quoted in a message: the start of a long one.
-std::string Shorten(const std::string& utf8) {
-  constexpr std::size_t kShown = 40;
-  if (utf8.size() <= kShown) return utf8;
-  std::size_t end = kShown;
-  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;  // not inside a character
-  return utf8.substr(0, end) + "...";
-}
-
 bool ParseDirection(const std::string& word, Direction& d) {
-  if (word == "tr") d = Direction::TurkishToBulgarian;
-  else if (word == "bg") d = Direction::BulgarianToTurkish;
-  else return false;
+  if (word == "tr")
+    d = Direction::TurkishToBulgarian;
+  else if (word == "bg")
+    d = Direction::BulgarianToTurkish;
+  else
+    return false;
   return true;
 }
 
@@ -77,7 +71,7 @@ int RunLookup(const Args& args) {
   const DictionaryStore& store = ShippedDictionary();
   if ((!view.matched && !store.FindHeadword(d, word, 0)) || view.items.empty()) {
     std::cerr << "tarvelo-cli: no " << (d == Direction::TurkishToBulgarian ? "Turkish" : "Bulgarian")
-              << " headword starts with '" << Shorten(args[1]) << "'\n";
+              << " headword starts with '" << Shown(args[1]) << "'\n";
     return 2;
   }
   const std::size_t shown = view.window_start;
@@ -102,7 +96,7 @@ int RunInfo(const Args& args) {
     return 0;
   }
   std::cerr << "tarvelo-cli: " << (headword ? "no additional information for '" : "no Turkish headword '")
-            << Shorten(args[0]) << "'\n";
+            << Shown(args[0]) << "'\n";
   return 2;
 }
 

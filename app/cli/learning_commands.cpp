@@ -36,8 +36,8 @@ int Add(const Args& args) {
   const auto& heads = store.Headwords(d);
   for (std::size_t i = 0; i < heads.size(); ++i) {
     if (heads[i] != headword) continue;
-    const std::string_view translation = d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(i).translation
-                                                                            : store.ReadBulgarianEntry(i);
+    const std::string_view translation =
+        d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(i).translation : store.ReadBulgarianEntry(i);
     learning::WordBook book = OpenWordBook();
     if (!book.Add(d, headword, translation)) {
       std::cerr << "tarvelo-cli: " << book.Message() << '\n';
@@ -45,7 +45,7 @@ int Add(const Args& args) {
     }
     return 0;
   }
-  std::cerr << "tarvelo-cli: wordbook: no headword '" << args[2] << "'\n";
+  std::cerr << "tarvelo-cli: wordbook: no headword '" << Shown(args[2]) << "'\n";
   return 2;
 }
 
@@ -84,7 +84,7 @@ int RunSay(const Args& args) {
   out << *sound;
   out.close();
   if (!out) {
-    std::cerr << "tarvelo-cli: cannot write " << wav << '\n';
+    std::cerr << "tarvelo-cli: cannot write " << Shown(wav, kShownPathCharacters) << '\n';
     return 1;
   }
   return 0;
@@ -112,7 +112,7 @@ int RunWordBook(const Args& args) {
     out << tsv;
     out.close();
     if (!out) {
-      std::cerr << "tarvelo-cli: cannot write " << args[1] << '\n';
+      std::cerr << "tarvelo-cli: cannot write " << Shown(args[1], kShownPathCharacters) << '\n';
       return 1;
     }
     return 0;

@@ -17,21 +17,26 @@ struct Command {
 constexpr Command kCommands[] = {
     {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
     {"list", RunList, "list tr|bg WORD     the word-list window that typing WORD shows, one headword a line"},
-    {"conjugate", RunConjugate, "conjugate VERB [--tense T | --all] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
-                                "                      the conjugation sheet of a Turkish infinitive (T: present past reported aorist\n"
-                                "                      future conditional optative imperative necessitative; --all: every tense in one document)"},
-    {"suggest", RunSuggest, "suggest tr|bg TEXT  up to 10 headwords TEXT may mean, best first: headword, how it was found\n"
-                            "                      (exact case letters form typo \"other language\") and for a form its analysis"},
+    {"conjugate", RunConjugate,
+     "conjugate VERB [--tense T | --all] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
+     "                      the conjugation sheet of a Turkish infinitive (T: present past reported aorist\n"
+     "                      future conditional optative imperative necessitative; --all: every tense in one document)"},
+    {"suggest", RunSuggest,
+     "suggest tr|bg TEXT  up to 10 headwords TEXT may mean, best first: headword, how it was found\n"
+     "                      (exact case letters form typo \"other language\") and for a form its analysis"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
-    {"rtf", RunRtf, "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
+    {"rtf", RunRtf,
+     "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
     {"stats", RunStats, "stats               the number of headwords and documents"},
     {"translit", RunTranslit, "translit TEXT       Bulgarian TEXT in Latin letters of the Turkish alphabet"},
     {"keys", RunKeys, "keys turkish|bds TEXT  what the key map makes of TEXT typed on a US keyboard"},
-    {"wordbook", RunWordBook, "wordbook list|export FILE|add tr|bg HEADWORD\n"
-                              "                      the word book: its entries, a UTF-8 TSV of them (front, back, tag)\n"
-                              "                      for flash cards and spreadsheets (- is standard output), or one more"},
-    {"say", RunSay, "say tr|bg TEXT [--wav FILE]  speaks TEXT with the Turkish or Bulgarian voice, or writes the\n"
-                    "                      sound to FILE as a wave file"},
+    {"wordbook", RunWordBook,
+     "wordbook list|export FILE|add tr|bg HEADWORD\n"
+     "                      the word book: its entries, a UTF-8 TSV of them (front, back, tag)\n"
+     "                      for flash cards and spreadsheets (- is standard output), or one more"},
+    {"say", RunSay,
+     "say tr|bg TEXT [--wav FILE]  speaks TEXT with the Turkish or Bulgarian voice, or writes the\n"
+     "                      sound to FILE as a wave file"},
     {"spell", RunSpell, "spell NUMBER        NUMBER (up to 12 digits) in Turkish words, then in Bulgarian words"},
 };
 
@@ -40,14 +45,46 @@ void PrintHelp(std::ostream& out) {
   for (const Command& c : kCommands) out << "  " << c.usage << '\n';
   out << "\nExit status:\n"
          "  0   done (lookup: the box shows the found colour)\n"
-         "  1   lookup: another headword is shown; any command: a file or the dictionary could not be read\n"
-         "  2   lookup, info: no such headword or document; conjugate: not a Turkish infinitive;\n"
-         "      spell: not a number\n"
+         "  1   lookup: another headword is shown; suggest: nothing found, or TEXT has no letters to go by;\n"
+         "      say: no sound could be made; any command: a file or the dictionary could not be read\n"
+         "      or written\n"
+         "  2   lookup, info, wordbook add: no such headword or document; conjugate: not a Turkish\n"
+         "      infinitive; spell: not a number\n"
          "  3   conjugate: the tense has no such combination\n"
          "  64  the command line was not understood (also an argument that is not UTF-8)\n";
 }
 
 }  // namespace
+
+std::string Shown(std::string_view utf8, std::size_t limit) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto escaped = [](std::string_view prefix, unsigned char value) {
+    return std::string(prefix) + kHex[value >> 4] + kHex[value & 0xF];
+  };
+  std::string out;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (characters++ == limit) {
+      out += "...";
+      break;
+    }
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::string_view character = utf8.substr(i, length);
+    if (!tarvelo::IsValidUtf8(character)) character = utf8.substr(i, 1);
+    i += character.size();
+    if (lead == 0x1B) {
+      out += "\\e";
+    } else if (lead < 0x20 || lead == 0x7F || (lead >= 0x80 && character.size() == 1)) {
+      out += escaped("\\x", lead);  // a control character, or a byte that is not UTF-8
+    } else if (lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) {
+      out += escaped("\\u00", static_cast<unsigned char>(character[1]));  // U+0080 to U+009F
+    } else {
+      out += character;
+    }
+  }
+  return out;
+}
 
 int UsageError(std::string_view message) {
   std::cerr << "tarvelo-cli: " << message << "\n(tarvelo-cli --help lists the commands)\n";
@@ -81,5 +118,5 @@ int main(int argc, char** argv) {
       }
     }
   }
-  return UsageError("unknown command '" + name + "'");
+  return UsageError("unknown command '" + Shown(name) + "'");
 }

@@ -17,15 +17,6 @@ std::size_t CountCharacters(std::string_view utf8) {
   return n;
 }
 
-// The number box drops a last character that is not a digit, one at a time.
-std::string WithoutTrailingNonDigits(std::string text) {
-  while (!text.empty() && (text.back() < '0' || text.back() > '9')) {
-    while (text.size() > 1 && IsContinuation(text.back())) text.pop_back();
-    text.pop_back();
-  }
-  return text;
-}
-
 // The dialog's Turkish line ends in the space that follows every Turkish word; a
 // label does not show it, and neither does a terminal line.
 std::string_view WithoutTrailingSpaces(std::string_view line) {
@@ -35,23 +26,20 @@ std::string_view WithoutTrailingSpaces(std::string_view line) {
 
 }  // namespace
 
-// spell NUMBER: the two lines of the number speller, Turkish then Bulgarian, as the
-// dialog shows them after NUMBER is typed into its box.
+// spell NUMBER: the two lines of the number speller, Turkish then Bulgarian, for NUMBER
+// typed into its box. NUMBER is digits only: anything else is not a number (status 2),
+// where the box would drop it as it is typed.
 int RunSpell(const Args& args) {
   if (args.size() != 1) return UsageError("usage: spell NUMBER");
   if (CountCharacters(args[0]) > 12) return UsageError("spell: NUMBER has more than 12 characters");
-  const std::string text = WithoutTrailingNonDigits(args[0]);
-  if (text.empty()) {
-    std::cout << "\n\n";  // an empty box leaves both lines empty
-    return 0;
-  }
   try {
-    const SpelledNumber words = SpellNumber(FromUtf8(text, CodePage::Windows1251));
+    if (args[0].empty()) throw NumberTextError("empty");
+    const SpelledNumber words = SpellNumber(args[0]);
     std::cout << ToUtf8(WithoutTrailingSpaces(words.turkish), CodePage::Windows1254) << '\n'
               << ToUtf8(words.bulgarian, CodePage::Windows1251) << '\n';
     return 0;
   } catch (const NumberTextError&) {
-    std::cerr << "tarvelo-cli: '" << text << "' is not a valid integer value\n";
+    std::cerr << "tarvelo-cli: spell: '" << Shown(args[0]) << "' is not a number: it must be digits 0-9 only\n";
     return 2;
   }
 }

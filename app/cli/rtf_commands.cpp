@@ -17,12 +17,13 @@ bool ReadAtMost(std::istream& in, const std::string& name, std::string& out, std
     in.read(chunk, sizeof chunk);
     out.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (out.size() > kMaxRtfBytes) {
-      error = name + " is larger than " + std::to_string(kMaxRtfBytes >> 20) + " MiB; not read";
+      error = Shown(name, kShownPathCharacters) + " is larger than " + std::to_string(kMaxRtfBytes >> 20) +
+              " MiB; not read";
       return false;
     }
   }
   if (in.bad()) {
-    error = "cannot read " + name + ": " + std::strerror(errno);
+    error = "cannot read " + Shown(name, kShownPathCharacters) + ": " + std::strerror(errno);
     return false;
   }
   return true;
@@ -33,12 +34,12 @@ bool ReadInput(const std::string& path, std::string& out, std::string& error) {
   if (path == "-") return ReadAtMost(std::cin, "standard input", out, error);
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read " + path + ": it is a directory";
+    error = "cannot read " + Shown(path, kShownPathCharacters) + ": it is a directory";
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
+    error = "cannot read " + Shown(path, kShownPathCharacters) + ": " + std::strerror(errno);
     return false;
   }
   return ReadAtMost(in, path, out, error);

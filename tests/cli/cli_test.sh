@@ -92,8 +92,41 @@ refuses "conjugate a digit in the stem" 2 "$stem_msg" "$cli" conjugate gel1mek
 refuses "conjugate spaces only" 2 "$stem_msg" "$cli" conjugate "  mak"
 [ "$("$cli" conjugate "yardım etmek" | sed -n 2p)" = "ben	yardım ediyorum" ] || { echo "FAIL conjugate with a space"; fail=1; }
 [ "$("$cli" conjugate "GELMEK" | sed -n 2p)" = "ben	geliyorum" ] || { echo "FAIL conjugate in capitals"; fail=1; }
+# Numbers are digits only, as the help promises.
+check "spell" 0 "bin dokuz yüz yirmi üç
+хиляда деветстотин двадесет и три" "$cli" spell 1923
+for not_number in abc 12a "١٢"; do
+  refuses "spell '$not_number'" 2 "is not a number" "$cli" spell "$not_number"
+done
+# Conjugation errors are said as the other commands say theirs.
+refuses "conjugate no infinitive" 2 "tarvelo-cli: conjugate: 'gel' is not a Turkish infinitive" "$cli" conjugate gel
+# An argument quoted in an error shows control characters escaped and is cut when long.
+esc=$(printf 'x\033]0;owned\007\033[2Jy\302\233z')
+refuses "lookup with escapes" 2 "starts with 'x\\e]0;owned\\x07\\e[2Jy\\u009bz'" "$cli" lookup tr "$esc"
+refuses "unknown command with escapes" 64 "unknown command 'x\\e]0;owned" "$cli" "$esc"
+refuses "wordbook add with escapes" 2 "no headword 'x\\e]0;owned" "$cli" wordbook add tr "$esc"
+long_esc="$esc$(head -c 100000 /dev/zero | tr '\0' a)"
+for args in "lookup tr" "info" "conjugate" "wordbook add tr" ""; do
+  # shellcheck disable=SC2086
+  err=$("$cli" $args "$long_esc" 2>&1 >/dev/null)
+  case "$err" in *"$(printf '\033')"*|*"$(printf '\007')"*) echo "FAIL $args: a control character reaches the terminal"; fail=1;; esac
+  [ "${#err}" -lt 400 ] || { echo "FAIL $args: a message of ${#err} characters"; fail=1; }
+done
+# Characters the voice cannot speak never reach the synthesiser (a zero-width space, an
+# emoji and a rare Hangul letter once made it read freed memory).
+wav=$(mktemp)
+unspeakable=$(printf '\342\200\213\360\237\230\254\355\237\275')
+refuses "say the unspeakable" 1 "say: " "$cli" say tr "$unspeakable" --wav "$wav"
+if "$cli" say tr ev --wav "$wav" 2>/dev/null; then
+  check "say around the unspeakable" 0 "" "$cli" say bg "ev $unspeakable ev" --wav "$wav"
+  [ "$(head -c 4 "$wav")" = RIFF ] || { echo "FAIL say wrote no wave file"; fail=1; }
+fi
+rm -f "$wav"
 # Every exit status the commands use is documented.
 for status in 0 1 2 3 64; do
   "$cli" --help | grep -q "^  $status " || { echo "FAIL --help does not document exit status $status"; fail=1; }
+done
+for case in "suggest: nothing found" "wordbook add: no such headword" "say: no sound" "spell: not a number"; do
+  "$cli" --help | tr '\n' ' ' | tr -s ' ' | grep -q "$case" || { echo "FAIL --help does not document '$case'"; fail=1; }
 done
 exit $fail

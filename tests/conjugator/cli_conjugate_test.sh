@@ -37,9 +37,11 @@ check "not an infinitive" 2 "" "$cli" conjugate gel
 check "a space after the verb" 2 "" "$cli" conjugate "gelmek "
 check "empty" 2 "" "$cli" conjugate ""
 msg=$("$cli" conjugate gel 2>&1 >/dev/null)
-[ "$msg" = "Моля въведете глагола в инфинитивната му форма!" ] || { echo "FAIL message: $msg"; fail=1; }
+[ "$msg" = "tarvelo-cli: conjugate: 'gel' is not a Turkish infinitive: give one ending in -mak or -mek, such as gelmek" ] ||
+  { echo "FAIL message: $msg"; fail=1; }
 msg=$("$cli" conjugate "" 2>&1 >/dev/null)
-[ "$msg" = "Моля въведете глагол!" ] || { echo "FAIL empty message: $msg"; fail=1; }
+[ "$msg" = "tarvelo-cli: conjugate: VERB is empty: give one ending in -mak or -mek, such as gelmek" ] ||
+  { echo "FAIL empty message: $msg"; fail=1; }
 check "no verb" 64 "" "$cli" conjugate --negative
 check "two verbs" 64 "" "$cli" conjugate gelmek gitmek
 check "unknown tense" 64 "" "$cli" conjugate gelmek --tense perfect

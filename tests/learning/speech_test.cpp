@@ -65,6 +65,39 @@ TEST(Speech, NothingToSayIsRefused) {
   }
 }
 
+// Only the characters of the program's own text reach the synthesiser; the rest are
+// spaces. A zero-width space, an emoji and a rare Hangul letter together once made the
+// synthesiser read freed memory (the sanitizer build of this test aborted).
+TEST(Speech, CharactersOutsideTheProgramsTextNeverReachTheSynthesiser) {
+  const struct {
+    const char* text;
+    const char* speakable;
+  } cases[] = {
+      {"gözlük Işık", "gözlük Işık"},
+      {"книга № 5, 10 €", "книга № 5, 10 €"},
+      {"\u200B\U0001F62C\uD7FD", "   "},
+      {"ev\u200Bde", "ev de"},
+      {"a\x1b[31mb\tc\n", "a [31mb c "},
+      {"a\xff\xc3"
+       "b",
+       "a  b"},             // stray bytes
+      {"\xe2\x82", "  "},   // a character cut short at the end
+      {"\xc2\x85x", " x"},  // a control character past ASCII
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SpeakableText(c.text), c.speakable);
+  }
+  for (const SpeechLanguage language : {SpeechLanguage::Turkish, SpeechLanguage::Bulgarian}) {
+    std::string error;
+    EXPECT_FALSE(SynthesizeWave(language, "\u200B\U0001F62C\uD7FD", error).has_value());
+    EXPECT_EQ(error, "nothing to say");
+    const auto around = SynthesizeWave(language, "ev \u200B\U0001F62C\uD7FD ev", error);
+    ASSERT_TRUE(around.has_value()) << error;
+    EXPECT_GT(Measure(*around).seconds, 0.25);
+  }
+}
+
 // Without a sound device (as under the test runner) a request still completes.
 TEST(Speech, SpeakerFinishesWithOrWithoutADevice) {
   Speaker speaker;

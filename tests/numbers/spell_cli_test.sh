@@ -26,19 +26,16 @@ check "twelve digits" 0 "yüz yirmi üç milyar dört yüz elli altı milyon yed
 check "zero" 0 "sıfır
 нула
 " "$cli" spell 000
-check "trailing letters go" 0 "on iki
-дванадесет
-" "$cli" spell 12ab
-check "trailing Cyrillic letter goes" 0 "on iki
-дванадесет
-" "$cli" spell 12я
-check "only letters" 0 "
-
-" "$cli" spell xy
+# Anything but digits is not a number (status 2, as the help says), where the dialog's
+# box would drop a letter typed last.
+check "trailing letters" 2 "" "$cli" spell 12ab
+check "trailing Cyrillic letter" 2 "" "$cli" spell 12я
+check "only letters" 2 "" "$cli" spell xy
 check "letter inside" 2 "" "$cli" spell 1a2
 check "sign" 2 "" "$cli" spell -5
+check "empty" 2 "" "$cli" spell ""
 check "thirteen characters" 64 "" "$cli" spell 1234567890123
 check "no number" 64 "" "$cli" spell
 msg=$("$cli" spell 1a2x 2>&1 >/dev/null)
-[ "$msg" = "tarvelo-cli: '1a2' is not a valid integer value" ] || { echo "FAIL message: $msg"; fail=1; }
+[ "$msg" = "tarvelo-cli: spell: '1a2x' is not a number: it must be digits 0-9 only" ] || { echo "FAIL message: $msg"; fail=1; }
 exit $fail
