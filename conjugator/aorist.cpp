@@ -8,6 +8,7 @@
 
 #include "conjugator/sound_rules.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
@@ -18,6 +19,12 @@ constexpr std::array<std::string_view, 14> kAoristExceptionVerbs = {
     "almak"_tr, "bilmek"_tr, "bulmak"_tr, "denmek"_tr, "durmak"_tr, "gelmek"_tr, "görmek"_tr,
     "kalmak"_tr, "olmak"_tr, "ölmek"_tr, "sanmak"_tr, "varmak"_tr, "vurmak"_tr, "vermek"_tr,
 };
+
+// Label7 without and with a compound form: affirmative, negative, question, negative question.
+constexpr ExampleRow kExamples = {"Аз уча."_bg, "Аз не уча."_bg, "Аз уча ли?"_bg, "Аз не уча ли?"_bg};
+constexpr ExampleRow kCompoundExamples = {"Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg,
+                                          "Аз учих ли? / Аз съм учил ли?"_bg,
+                                          "Аз не учих ли? / Аз не съм учил ли?"_bg};
 
 // The negative statement: gelme-m, gelme-z-sin, gelme-z, gelme-yiz, gelme-z-siniz, gelme-z-ler.
 constexpr PersonPatterns kNegativeEndings = {"m", "s4n", "", "y4z", "s4n4z", "l2r"};
@@ -33,9 +40,11 @@ bool IsException(std::string_view infinitive) {
 
 std::span<const std::string_view> AoristExceptionVerbs() { return kAoristExceptionVerbs; }
 
-TenseForms SpellAorist(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellAoristWord(std::string_view infinitive, const ConjugationOptions& o) {
   const std::string_view bare = StemOf(infinitive);
   const bool soft = Softens(bare);
+  const std::string_view base = AoristBase(bare);  // vazgeç → geç: the vowel of geçer
   std::string s(bare);
   if (o.Ability) {  // gele(mem), okuya(mam), ede(mem); gelebil(ir), edebil(ir)
     s = AbilityBase(bare);
@@ -49,9 +58,9 @@ TenseForms SpellAorist(std::string_view infinitive, const ConjugationOptions& o)
   if (EndsWithVowel(s)) {
     v = s.substr(s.size() - 1);
     vowel_final = true;
-  } else if (IsException(infinitive)) {
+  } else if (IsException(infinitive) || IsException(std::string(base) + std::string(infinitive.substr(bare.size())))) {
     v = FourWayVowel(s);
-  } else if (CountVowels(s) == 1) {
+  } else if (CountVowels(s == bare ? base : std::string_view(s)) == 1) {  // yapar, vazgeçer
     v = TwoWayVowel(s);
   } else if (!o.Ability && soft) {
     v = TwoWayVowel(s);
@@ -78,9 +87,12 @@ TenseForms SpellAorist(std::string_view infinitive, const ConjugationOptions& o)
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  if (!compound) forms.example = std::string(o.Negative ? "Аз не уча."_bg : "Аз уча."_bg);
-  else forms.example = std::string(o.Negative ? "Аз не учих. / Аз не съм учил."_bg : "Аз учих. / Аз съм учил."_bg);
+  forms.example = PickExample(compound ? kCompoundExamples : kExamples, o);
   return forms;
+}
+
+TenseForms SpellAorist(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellAoristWord, infinitive, options);
 }
 
 TenseOutcome ConjugateAorist(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

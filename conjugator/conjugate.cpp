@@ -3,6 +3,8 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tenses.h"
 #include "conjugator/text_literals.h"
+#include "conjugator/verb_phrase.h"
+#include "platform/codepage.h"
 
 namespace tarvelo::conjugator {
 namespace {
@@ -38,6 +40,10 @@ bool HasTurkishStem(std::string_view infinitive) {
 
 std::string_view EmptyInputMessage() { return "Моля въведете глагол!"_bg; }
 std::string_view NotInfinitiveMessage() { return "Моля въведете глагола в инфинитивната му форма!"_bg; }
+std::string_view NotAVerbMessage() { return "Тази дума не е глагол, а съществително или прилагателно!"_bg; }
+std::string_view AlreadyNegativeMessage() {
+  return "Глаголът вече е отрицателен (-mamak/-memek): изберете утвърдителна форма!"_bg;
+}
 
 Conjugation Conjugate(std::string_view input, Tense tense, const ConjugationOptions& options, WorkSheet& worker) {
   Conjugation result;
@@ -53,7 +59,18 @@ Conjugation Conjugate(std::string_view input, Tense tense, const ConjugationOpti
     result.message = NotInfinitiveMessage();
     return result;
   }
+  if (IsNotAVerb(SplitVerbPhrase(result.input).verb)) {
+    result.status = Conjugation::Status::NotAVerb;
+    result.message = NotAVerbMessage();
+    return result;
+  }
   result.heading = result.input;
+  if (AsksNegativeOfNegative(result.input, options)) {
+    result.status = Conjugation::Status::NoCombination;
+    result.message = AlreadyNegativeMessage();
+    result.sheet_rtf = RefusalSheet(rtf::Decode(result.message, CodePage::Windows1251));
+    return result;
+  }
 
   worker.LoadTemplate();
   if (const TenseGenerator generator = GeneratorOf(tense)) {

@@ -108,7 +108,9 @@ std::optional<rtf::Document> ConjugationBook(std::string_view infinitive, const 
                                 true, false, 0, kHeadingHalfPoints),
                         MakeRun(Utf32(title.bulgarian), kBulgarianFont, true, false, 0, kHeadingHalfPoints)});
     if (c.status == Conjugation::Status::NoCombination) {
-      AddParagraph(book, {MakeRun(Utf32("Не съществува такава комбинация!"), kBulgarianFont, true, false, red)});
+      const std::u32string why = c.message.empty() ? Utf32("Не съществува такава комбинация!")
+                                                   : rtf::Decode(c.message, CodePage::Windows1251);
+      AddParagraph(book, {MakeRun(why, kBulgarianFont, true, false, red)});
       continue;
     }
     AppendSheet(book, worker.document);

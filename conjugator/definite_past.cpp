@@ -6,18 +6,23 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tense_stem.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
 namespace {
 
-// Label7: affirmative, negative, question, negative question. A compound form has none of
-// its own, and the line is emptied rather than left with another tense's sentence.
+// Label7: affirmative, negative, question, negative question; -diydi is the past perfect,
+// -diyse "if I have".
 constexpr ExampleRow kExamples = {"Аз учих."_bg, "Аз не учих."_bg, "Аз учих ли?"_bg, "Аз не учих ли?"_bg};
+constexpr ExampleRow kExamplesDi = {"Бях учил."_bg, "Не бях учил."_bg, "Бях ли учил?"_bg, "Не бях ли учил?"_bg};
+constexpr ExampleRow kExamplesSe = {"Ако съм учил..."_bg, "Ако не съм учил..."_bg, "Ако съм учил ли?"_bg,
+                                    "Ако не съм учил ли?"_bg};
 
 }  // namespace
 
-TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellDefinitePastWord(std::string_view infinitive, const ConjugationOptions& o) {
   const CompoundKind compound = CompoundOf(o);
   if (compound == CompoundMis) {
     TenseForms refused = Refused();
@@ -36,8 +41,12 @@ TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptio
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound != CompoundNone ? std::string() : PickExample(kExamples, o);
+  forms.example = PickExample(compound == CompoundDi ? kExamplesDi : compound == CompoundSe ? kExamplesSe : kExamples, o);
   return forms;
+}
+
+TenseForms SpellDefinitePast(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellDefinitePastWord, infinitive, options);
 }
 
 TenseOutcome ConjugateDefinitePast(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

@@ -7,19 +7,21 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tense_stem.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
 namespace {
 
-// Label7 without a compound form, asked or not, and with one.
-constexpr ExampleRow kExamples = {"Аз ще уча."_bg, "Аз няма да уча."_bg, "Аз ще уча."_bg, "Аз няма да уча."_bg};
+// Label7 without a compound form and with one.
+constexpr ExampleRow kExamples = {"Аз ще уча."_bg, "Аз няма да уча."_bg, "Аз ще уча ли?"_bg, "Аз няма ли да уча?"_bg};
 constexpr ExampleRow kCompoundExamples = {"Щях да уча."_bg, "Нямаше да уча."_bg, "Щях ли да уча?"_bg,
                                           "Нямаше ли да уча?"_bg};
 
 }  // namespace
 
-TenseForms SpellFuture(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellFutureWord(std::string_view infinitive, const ConjugationOptions& o) {
   const bool compound = CompoundOf(o) != CompoundNone;
   std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/true);
   std::string suffix = ExpandPattern("2c2", s);  // ece, aca
@@ -41,6 +43,10 @@ TenseForms SpellFuture(std::string_view infinitive, const ConjugationOptions& o)
   forms.lines = SpellLines(spelling, o);
   forms.example = PickExample(compound ? kCompoundExamples : kExamples, o);
   return forms;
+}
+
+TenseForms SpellFuture(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellFutureWord, infinitive, options);
 }
 
 TenseOutcome ConjugateFuture(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

@@ -4,6 +4,7 @@
 
 #include "conjugator/sound_rules.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
@@ -17,7 +18,8 @@ constexpr ExampleRow kExamples = {"Учи!"_bg, "Не учи!"_bg, "Да учи 
 
 }  // namespace
 
-TenseForms SpellImperative(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellImperativeWord(std::string_view infinitive, const ConjugationOptions& o) {
   if (o.CompoundTenses || o.Ability) return Refused();  // the example line stays as it was
 
   const std::string_view bare = StemOf(infinitive);
@@ -43,6 +45,10 @@ TenseForms SpellImperative(std::string_view infinitive, const ConjugationOptions
   }
   forms.example = PickExample(kExamples, o);
   return forms;
+}
+
+TenseForms SpellImperative(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellImperativeWord, infinitive, options);
 }
 
 TenseOutcome ConjugateImperative(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

@@ -6,19 +6,27 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tense_stem.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
 namespace {
 
-// Label7: affirmative, negative, question, negative question; emptied with a compound form.
+// Label7: affirmative, negative, question, negative question, for each compound form.
 constexpr ExampleRow kExamples = {"Трябва да уча."_bg, "Не трябва да уча."_bg, "Трябва ли да уча?"_bg,
-                                          "Не трябва ли да уча?"_bg};
+                                  "Не трябва ли да уча?"_bg};
+constexpr ExampleRow kExamplesDi = {"Трябваше да уча."_bg, "Не трябваше да уча."_bg, "Трябваше ли да уча?"_bg,
+                                    "Не трябваше ли да уча?"_bg};
+constexpr ExampleRow kExamplesMis = {"Трябвало е да уча."_bg, "Не е трябвало да уча."_bg, "Трябвало ли е да уча?"_bg,
+                                     "Не е ли трябвало да уча?"_bg};
+constexpr ExampleRow kExamplesSe = {"Ако трябва да уча..."_bg, "Ако не трябва да уча..."_bg,
+                                    "Ако трябва ли да уча?"_bg, "Ако не трябва ли да уча?"_bg};
 
 }  // namespace
 
-TenseForms SpellNecessitative(std::string_view infinitive, const ConjugationOptions& o) {
-  const bool compound = CompoundOf(o) != CompoundNone;
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellNecessitativeWord(std::string_view infinitive, const ConjugationOptions& o) {
+  const CompoundKind compound = CompoundOf(o);
   const std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/false);
 
   TenseSpelling spelling;
@@ -29,8 +37,16 @@ TenseForms SpellNecessitative(std::string_view infinitive, const ConjugationOpti
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound ? std::string() : PickExample(kExamples, o);
+  forms.example = PickExample(compound == CompoundDi    ? kExamplesDi
+                              : compound == CompoundMis ? kExamplesMis
+                              : compound == CompoundSe  ? kExamplesSe
+                                                        : kExamples,
+                              o);
   return forms;
+}
+
+TenseForms SpellNecessitative(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellNecessitativeWord, infinitive, options);
 }
 
 TenseOutcome ConjugateNecessitative(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

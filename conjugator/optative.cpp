@@ -6,6 +6,7 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tense_stem.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
@@ -14,12 +15,18 @@ namespace {
 // -yim, -sin, —, -lim, -siniz, -ler.
 constexpr PersonPatterns kOptativeEndings = {"y4m", "s4n", "", "l4m", "s4n4z", "l2r"};
 
-// Label7: affirmative, negative, question, negative question; emptied with a compound form.
+// Label7: affirmative, negative, question, negative question; with -di the wish about the
+// past, with -miş its reported form.
 constexpr ExampleRow kExamples = {"Да уча."_bg, "Да не уча."_bg, "Да уча ли?"_bg, "Да не уча ли?"_bg};
+constexpr ExampleRow kExamplesDi = {"Да бях учил."_bg, "Да не бях учил."_bg, "Да бях учил ли?"_bg,
+                                    "Да не бях учил ли?"_bg};
+constexpr ExampleRow kExamplesMis = {"Да съм бил учил."_bg, "Да не съм бил учил."_bg, "Да съм бил учил ли?"_bg,
+                                     "Да не съм бил учил ли?"_bg};
 
 }  // namespace
 
-TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellOptativeWord(std::string_view infinitive, const ConjugationOptions& o) {
   const CompoundKind compound = CompoundOf(o);
   if (compound == CompoundSe) {
     TenseForms refused = Refused();
@@ -41,8 +48,12 @@ TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& 
 
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
-  forms.example = compound != CompoundNone ? std::string() : PickExample(kExamples, o);
+  forms.example = PickExample(compound == CompoundDi ? kExamplesDi : compound == CompoundMis ? kExamplesMis : kExamples, o);
   return forms;
+}
+
+TenseForms SpellOptative(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellOptativeWord, infinitive, options);
 }
 
 TenseOutcome ConjugateOptative(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

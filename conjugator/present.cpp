@@ -3,6 +3,7 @@
 
 #include "conjugator/sound_rules.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
@@ -28,7 +29,8 @@ std::string Example(const ConjugationOptions& o) {
 
 }  // namespace
 
-TenseForms SpellPresent(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellPresentWord(std::string_view infinitive, const ConjugationOptions& o) {
   TenseForms forms;
   std::string s(StemOf(infinitive));
   if (o.Negative && !o.Ability) {  // gel → gelm(iyor); heading gelmemek
@@ -66,6 +68,10 @@ TenseForms SpellPresent(std::string_view infinitive, const ConjugationOptions& o
   forms.lines = SpellLines(spelling, o);
   forms.example = Example(o);
   return forms;
+}
+
+TenseForms SpellPresent(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellPresentWord, infinitive, options);
 }
 
 TenseOutcome ConjugatePresent(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

@@ -5,6 +5,7 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tense_stem.h"
 #include "conjugator/tenses.h"
+#include "conjugator/verb_phrase.h"
 #include "conjugator/text_literals.h"
 
 namespace tarvelo::conjugator {
@@ -13,13 +14,18 @@ namespace {
 // Label7 without a compound form: affirmative, negative, question, negative question.
 constexpr ExampleRow kExamples = {"Аз съм учил."_bg, "Аз не съм учил."_bg, "Аз съм учил ли?"_bg,
                                           "Не съм учил ли?"_bg};
-// With -di or -miş, asked or not. Both sentences write учих with a Cyrillic х.
+// With -di or -miş. Both sentences write учих with a Cyrillic х.
 constexpr ExampleRow kCompoundExamples = {"Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg,
-                                          "Аз учих. / Аз съм учил."_bg, "Аз не учих. / Аз не съм учил."_bg};
+                                          "Аз учих ли? / Аз съм учил ли?"_bg,
+                                          "Аз не учих ли? / Аз не съм учил ли?"_bg};
+// With -se: "if I have learnt".
+constexpr ExampleRow kConditionalExamples = {"Ако съм учил..."_bg, "Ако не съм учил..."_bg, "Ако съм учил ли?"_bg,
+                                             "Ако не съм учил ли?"_bg};
 
 }  // namespace
 
-TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptions& o) {
+// The forms of one verb, the last word of what was typed.
+static TenseForms SpellReportedPastWord(std::string_view infinitive, const ConjugationOptions& o) {
   const CompoundKind compound = CompoundOf(o);
   const std::string s = WorkingStem(StemOf(infinitive), o, /*soften=*/false);
 
@@ -32,9 +38,15 @@ TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptio
   TenseForms forms;
   forms.lines = SpellLines(spelling, o);
   if (o.Negative || o.Ability) forms.heading = InfinitiveOf(s);
-  if (compound == CompoundSe) forms.example = std::string();  // none of its own: emptied
-  else forms.example = PickExample(compound == CompoundNone ? kExamples : kCompoundExamples, o);
+  forms.example = PickExample(compound == CompoundNone ? kExamples
+                              : compound == CompoundSe ? kConditionalExamples
+                                                       : kCompoundExamples,
+                              o);
   return forms;
+}
+
+TenseForms SpellReportedPast(std::string_view infinitive, const ConjugationOptions& options) {
+  return SpellPhrase(SpellReportedPastWord, infinitive, options);
 }
 
 TenseOutcome ConjugateReportedPast(std::string_view infinitive, const ConjugationOptions& options, WorkSheet& sheet) {

@@ -98,6 +98,17 @@ const std::string& NoCombinationSheet() {
   return text;
 }
 
+std::string RefusalSheet(std::u32string_view sentence) {
+  std::string text;
+  for (const char32_t c : sentence) {
+    if (c < 0x80) text += static_cast<char>(c);
+    else text += "\\u" + std::to_string(static_cast<int>(c)) + "?";
+  }
+  return std::string(R"({\rtf1\ansi\ansicpg1251\deff0\deflang1026{\fonttbl{\f0\fswiss\fprq2\fcharset0 Lumetra;}})") +
+         "\n\r" + R"({\colortbl ;\red255\green0\blue0;})" + "\n\r" + R"(\viewkind4\uc1\pard\cf1\lang1033\b\f0\fs20\par)" +
+         "\n\r" + text + R"(\cf0\lang1026\b0\f1\par)" + "\n\r}";
+}
+
 void WorkSheet::LoadTemplate() {
   // Parsed once; every sheet starts from a copy.
   static const rtf::Document parsed = rtf::Document::Parse(SheetTemplate());

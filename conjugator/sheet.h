@@ -32,6 +32,9 @@ std::string_view AfterParticleEndingSlot(int person);  // "_PE1_" … "_PE6_": e
 const std::string& SheetTemplate();
 // The document that says "Не съществува такава комбинация!" in red bold, built once.
 const std::string& NoCombinationSheet();
+// A document like NoCombinationSheet() that says `sentence` (characters below 0x80 as
+// they are, the others as Unicode escapes).
+std::string RefusalSheet(std::u32string_view sentence);
 
 // The colours of the template's colour table.
 inline constexpr rtf::Color kRed{255, 0, 0};

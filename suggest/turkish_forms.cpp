@@ -9,6 +9,7 @@
 #include "conjugator/sound_rules.h"
 #include "conjugator/tenses.h"
 #include "conjugator/text_literals.h"
+#include "conjugator/verb_phrase.h"
 #include "suggest/letters.h"
 
 namespace tarvelo::suggest {
@@ -289,7 +290,7 @@ TurkishForms::TurkishForms(std::vector<std::string> folded_headwords) : headword
     noun_stems_[TurkishSkeleton(word)].push_back({i, StemShape::Plain, word});
     for (const ShapedStem& s : NounShapes(word))
       noun_stems_[TurkishSkeleton(s.stem)].push_back({i, static_cast<StemShape>(s.shape), s.stem});
-    if (IsInfinitive(word)) {
+    if (IsInfinitive(word) && !conjugator::IsNotAVerb(word)) {
       for (const std::string& stem : VerbStems(word)) {
         auto& verbs = verb_stems_[TurkishSkeleton(stem)];
         if (std::find(verbs.begin(), verbs.end(), i) == verbs.end()) verbs.push_back(i);

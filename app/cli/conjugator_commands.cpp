@@ -21,7 +21,10 @@ int InputRefused(const std::string& verb, std::string_view driver_message) {
   std::cerr << "tarvelo-cli: conjugate: ";
   if (driver_message == conjugator::EmptyInputMessage())
     std::cerr << "VERB is empty";
-  else
+  else if (driver_message == conjugator::NotAVerbMessage()) {
+    std::cerr << "'" << Shown(verb) << "' is a noun or an adjective, not a verb\n";
+    return 2;
+  } else
     std::cerr << "'" << Shown(verb) << "' is not a Turkish infinitive";
   std::cerr << ": give one ending in -mak or -mek, such as gelmek\n";
   return 2;
@@ -97,7 +100,7 @@ int RunConjugate(const Args& args) {
     if (rtf)
       std::cout << c.sheet_rtf << '\n';
     else
-      std::cout << "Не съществува такава комбинация!\n";
+      std::cout << (c.message.empty() ? std::string("Не съществува такава комбинация!") : Bulgarian(c.message)) << '\n';
     return 3;
   }
   if (rtf) {

@@ -24,7 +24,7 @@ o${tab}ıslatır mıymış
 biz${tab}ıslatır mıymışız
 siz${tab}ıslatır mıymışsınız
 onlar${tab}ıslatır mıymışlar
-Аз учих. / Аз съм учил." "$cli" conjugate ISLATMAK --tense aorist --question --compound mis
+Аз учих ли? / Аз съм учил ли?" "$cli" conjugate ISLATMAK --tense aorist --question --compound mis
 check "negative ability heading" 0 "yiyememek
 ben${tab}yiyemiyorum
 sen${tab}yiyemiyorsun
@@ -34,6 +34,19 @@ siz${tab}yiyemiyorsunuz
 onlar${tab}yiyemiyorlar
 Аз не уча." "$cli" conjugate yemek --negative --ability
 check "not an infinitive" 2 "" "$cli" conjugate gel
+check "a phrase: the last word is the verb" 0 "yola çıkmak
+ben${tab}yola çıkarım
+sen${tab}yola çıkarsın
+o${tab}yola çıkar
+biz${tab}yola çıkarız
+siz${tab}yola çıkarsınız
+onlar${tab}yola çıkarlar
+Аз уча." "$cli" conjugate "yola çıkmak" --tense aorist
+check "a noun" 2 "" "$cli" conjugate parmak
+msg=$("$cli" conjugate ırmak 2>&1 >/dev/null)
+[ "$msg" = "tarvelo-cli: conjugate: 'ırmak' is a noun or an adjective, not a verb" ] || { echo "FAIL noun message: $msg"; fail=1; }
+check "the negative of a negative infinitive" 3 "Глаголът вече е отрицателен (-mamak/-memek): изберете утвърдителна форма!" \
+  "$cli" conjugate unutmamak --negative
 check "a space after the verb" 2 "" "$cli" conjugate "gelmek "
 check "empty" 2 "" "$cli" conjugate ""
 msg=$("$cli" conjugate gel 2>&1 >/dev/null)

@@ -37,13 +37,14 @@ biz${tab}
 siz${tab}
 onlar${tab}okusunlar mı
 Да учи ли?" "$cli" conjugate okumak --tense imperative --question
-check "necessitative with -se: an empty example line" 0 "gelmek
+check "necessitative with -se" 0 "gelmek
 ben${tab}gelmeliysem
 sen${tab}gelmeliysen
 o${tab}gelmeliyse
 biz${tab}gelmeliysek
 siz${tab}gelmeliyseniz
-onlar${tab}gelmeliyseler" "$cli" conjugate gelmek --tense necessitative --compound se
+onlar${tab}gelmeliyseler
+Ако трябва да уча..." "$cli" conjugate gelmek --tense necessitative --compound se
 refused="Не съществува такава комбинация!"
 check "past with -miş" 3 "$refused" "$cli" conjugate gelmek --tense past --compound mis
 check "imperative with ability" 3 "$refused" "$cli" conjugate gelmek --tense imperative --ability

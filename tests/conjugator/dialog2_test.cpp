@@ -99,7 +99,7 @@ class OtherTensesDialogTest : public QObject {
     dialog->se2->click();  // -diyse exists
     Conjugate(QStringLiteral("gitmek"));
     QVERIFY2(Sheet().contains(QStringLiteral("gittiyseniz")), qPrintable(Sheet()));
-    QCOMPARE(dialog->Label7->text(), QString());
+    QCOMPARE(dialog->Label7->text(), QStringLiteral("Ако съм учил..."));
   }
 
   void imperativeRefusesAbilityAndKeepsTheExample() {
@@ -112,14 +112,14 @@ class OtherTensesDialogTest : public QObject {
     QCOMPARE(dialog->Label7->text(), QStringLiteral("Учи!"));
   }
 
-  void compoundFormEmptiesTheExampleLine() {
+  void compoundFormHasItsExampleLine() {
     dialog->RadioButton2->click();  // necessitative
     Conjugate(QStringLiteral("okumak"));
     QCOMPARE(dialog->Label7->text(), QStringLiteral("Трябва да уча."));
     SetCompound(dialog->se2);
     Conjugate(QStringLiteral("okumak"));
     QVERIFY(Sheet().contains(QStringLiteral("okumalıysanız")));
-    QCOMPARE(dialog->Label7->text(), QString());
+    QCOMPARE(dialog->Label7->text(), QStringLiteral("Ако трябва да уча..."));
 
     dialog->RadioButton11->click();  // conditional: -se refused
     Conjugate(QStringLiteral("okumak"));

@@ -119,7 +119,7 @@ class DialogTest : public QObject {
     QVERIFY2(Sheet().contains(QStringLiteral("gelmez miyim")), qPrintable(Sheet()));
     QVERIFY(Sheet().contains(QStringLiteral("gelmezler mi")));
     QCOMPARE(ColorOf(QStringLiteral("mi")), QColor(0, 128, 0));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Аз не уча."));
+    QCOMPARE(dialog->Label7->text(), QStringLiteral("Аз не уча ли?"));
 
     QTest::mouseClick(dialog->ToolButton5, Qt::LeftButton);  // back to affirmative
     QTest::mouseClick(dialog->ToolButton11, Qt::LeftButton);  // question off

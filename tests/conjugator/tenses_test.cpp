@@ -151,11 +151,11 @@ TEST(ExampleLine, FollowsCompoundNegativeAndQuestion) {
       {Tense::Present, "neg mis", "Не бил съм учел. (изразява съмнение)."},
       {Tense::Present, "mis q", "Учел съм бил ли? (изразява съмнение)"},
       {Tense::Present, "neg se", "Ако не уча..."},
-      {Tense::Aorist, "q", "Аз уча."},
+      {Tense::Aorist, "q", "Аз уча ли?"},
       {Tense::Aorist, "neg abil", "Аз не уча."},
       {Tense::Aorist, "di", "Аз учих. / Аз съм учил."},
       // A Cyrillic х in учих, in the negative as in the affirmative.
-      {Tense::Aorist, "neg se q", "Аз не учих. / Аз не съм учил."},
+      {Tense::Aorist, "neg se q", "Аз не учих ли? / Аз не съм учил ли?"},
   };
   for (const ExampleCase& c : cases) {
     const Driven r = Drive(c.tense, "gelmek", Opts(c.options));

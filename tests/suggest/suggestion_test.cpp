@@ -141,8 +141,30 @@ TEST(Suggest, TurkishVerbFormsTheConjugatorMakes) {
       {kTr, "gelirdim", "gelmek", "form", "aorist, compound -di, ben"},
       {kTr, "aldım", "almak", "form", "past, ben"},  // before "al" + the copula
       {kTr, "gidiyorsun", "gitmek", "form", "present, sen"},
+      {kTr, "vazgeçerim", "vazgeçmek", "form", "aorist, ben"},  // the aorist of geçmek
+      {kTr, "alıkoyar", "alıkoymak", "form", "aorist, o"},
   };
   for (const Expected& e : cases) ExpectFirst(e);
+}
+
+// Forms the conjugator does not make are not read as forms of the verb.
+TEST(Suggest, NoFormsTheConjugatorDoesNotMake) {
+  const struct {
+    const char* typed;
+    const char* headword;
+  } cases[] = {
+      {"vazgeçirim", "vazgeçmek"},
+      {"alıkoyurum", "alıkoymak"},
+      {"parıyorum", "parmak"},        // a noun
+      {"ırıyor", "ırmak"},
+      {"unutmamıyorum", "unutmamak"},  // no negative of a negative
+      {"unutmarım", "unutmamak"},
+  };
+  for (const auto& c : cases) {
+    for (const Shown& s : Suggest(kTr, c.typed)) {
+      EXPECT_FALSE(s.headword == c.headword && s.kind == "form") << c.typed << ": " << Describe(Suggest(kTr, c.typed));
+    }
+  }
 }
 
 TEST(Suggest, BulgarianForms) {
