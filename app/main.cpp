@@ -59,7 +59,7 @@ int RunWindows(std::unique_ptr<tarvelo::Tsplash> splash) {
     tip7 = std::make_unique<tarvelo::Ttip7>([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
                                             tarvelo::EmbeddedResources());
   });
-  return QApplication::exec();
+  return tarvelo::RunEventLoop();
 }
 
 }  // namespace

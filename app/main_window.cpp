@@ -18,11 +18,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstdio>
+
 #include "app/document_view.h"
 #include "app/image_list.h"
 #include "app/learner_tools.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
+#include "app/quit_on_signal.h"
 #include "clipboard/clipboard_notice.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
@@ -90,9 +93,10 @@ TKarpuz::~TKarpuz() {
   if (g_main_window == this) g_main_window = nullptr;
 }
 
-QString TKarpuz::SecondCopyMessage() {
-  // Two lines: Bulgarian, then English.
-  return Text("Програмата е вече стартирана!") + QLatin1Char('\n') + Text("The program is already started!");
+QString TKarpuz::SecondCopyMessage(const QString& lock_path) {
+  // Bulgarian, then English, then the lock that says so.
+  return Text("Програмата е вече стартирана!") + QLatin1Char('\n') + Text("The program is already started!") +
+         QLatin1Char('\n') + Text("Файл на ключалката / Lock file: ") + lock_path;
 }
 
 QString TKarpuz::LockFailedMessage(const QString& reason) {
@@ -193,8 +197,17 @@ void TKarpuz::BuildMenuBar() {
     QAction* item;
     int image;
   } pictures[] = {
-      {language->menuAction(), 7}, {bulgarian, 1}, {english, 2}, {german, 4}, {turkce, 3}, {exit3, 6},
-      {sayar, 9},  {tverbs, 12},   {helpexec, 8},  {whatsthis, 11}, {about, 5},
+      {language->menuAction(), 7},
+      {bulgarian, 1},
+      {english, 2},
+      {german, 4},
+      {turkce, 3},
+      {exit3, 6},
+      {sayar, 9},
+      {tverbs, 12},
+      {helpexec, 8},
+      {whatsthis, 11},
+      {about, 5},
   };
   for (const auto& p : pictures) p.item->setIcon(MenuImage(EmbeddedResources(), p.image));
 }
@@ -241,11 +254,11 @@ void TKarpuz::BuildToolBar() {
     Kind kind;
     bool starts_group;
   } buttons[] = {
-      {&Ui::ToolButton7, "ToolButton7", 10, kToggle, true},     {&Ui::ToolButton8, "ToolButton8", 5, kToggle, false},
-      {&Ui::ToolButton12, "ToolButton12", 12, kPlain, true},    {&Ui::ToolButton11, "ToolButton11", 11, kPlain, false},
-      {&Ui::ToolButton1, "ToolButton1", 2, kPlain, true},       {&Ui::ToolButton19, "ToolButton19", 19, kPlain, true},
-      {&Ui::ToolButton4, "ToolButton4", 8, kPlain, true},       {&Ui::ToolButton6, "ToolButton6", 17, kPlain, false},
-      {&Ui::ToolButton17, "ToolButton17", 5, kWithMenu, true},  {&Ui::ToolButton14, "ToolButton14", 14, kWithMenu, true},
+      {&Ui::ToolButton7, "ToolButton7", 10, kToggle, true},    {&Ui::ToolButton8, "ToolButton8", 5, kToggle, false},
+      {&Ui::ToolButton12, "ToolButton12", 12, kPlain, true},   {&Ui::ToolButton11, "ToolButton11", 11, kPlain, false},
+      {&Ui::ToolButton1, "ToolButton1", 2, kPlain, true},      {&Ui::ToolButton19, "ToolButton19", 19, kPlain, true},
+      {&Ui::ToolButton4, "ToolButton4", 8, kPlain, true},      {&Ui::ToolButton6, "ToolButton6", 17, kPlain, false},
+      {&Ui::ToolButton17, "ToolButton17", 5, kWithMenu, true}, {&Ui::ToolButton14, "ToolButton14", 14, kWithMenu, true},
       {&Ui::ToolButton16, "ToolButton16", 16, kToggle, true},
   };
   for (const auto& slot : buttons) {
@@ -266,7 +279,8 @@ void TKarpuz::BuildToolBar() {
   ui.PopupMenu2 = new QMenu(this);
   ui.PopupMenu2->setObjectName("PopupMenu2");
   for (const LanguagePopupItem& l : kLanguagePopupItems) {
-    QAction* item = ui.PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), ToQString(l.caption, CodePage::Windows1252));
+    QAction* item =
+        ui.PopupMenu2->addAction(ToolImage(EmbeddedResources(), l.image), ToQString(l.caption, CodePage::Windows1252));
     item->setObjectName(QString::fromLatin1(l.name.data(), static_cast<qsizetype>(l.name.size())));
     connect(item, &QAction::triggered, LanguageAction(l.language), &QAction::trigger);
   }
@@ -275,7 +289,12 @@ void TKarpuz::BuildToolBar() {
   // The keyboard button's menu; "Bulgarian (Phonetic)" has no handler.
   ui.PopupMenu1 = new QMenu(this);
   ui.PopupMenu1->setObjectName("PopupMenu1");
-  const struct { const char* name; const char* caption; int image; void (TKarpuz::*handler)(); } keyboards[] = {
+  const struct {
+    const char* name;
+    const char* caption;
+    int image;
+    void (TKarpuz::*handler)();
+  } keyboards[] = {
       {"Windows1", "Windows", 14, &TKarpuz::Windows1Click},
       {"Internal1", "Internal Turkish", 15, &TKarpuz::Internal1Click},
       {"InternalBulgarian1", "Bulgarian (BDS)", 18, &TKarpuz::InternalBulgarian1Click},
@@ -337,7 +356,8 @@ void TKarpuz::BuildDictionaryView() {
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::WindowText, Qt::black);
   ui.Panel3->setPalette(white);
-  anchors_.Add(ui.Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+  anchors_.Add(ui.Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design),
+               AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
   ui.Label2 = new CodePageLabel(ui.Panel3, CodePage::Windows1254);
   ui.Label2->setObjectName("Label2");
@@ -353,9 +373,10 @@ void TKarpuz::BuildDictionaryView() {
   ui.Label3->setWordWrap(true);
   ui.Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ui.Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  panel3_anchors_.Add(ui.Label3, QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin,
-                                     kPanel3Design.height() - 40),
-                      AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+  panel3_anchors_.Add(
+      ui.Label3,
+      QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin, kPanel3Design.height() - 40),
+      AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
   ui.Panel2 = new QWidget(ui.Panel1);
   ui.Panel2->setObjectName("Panel2");
@@ -446,7 +467,13 @@ bool TKarpuz::FormCreate() {
     lock_failed_ = outcome == Outcome::Failed;
     if (!lock_failed_) SingleInstanceLock::AskHolderToShow(lock_path_);
     const QString why = lock_path_.isEmpty() ? lock_error_ : instance_lock_.Error();
-    const QString message = lock_failed_ ? LockFailedMessage(why) : SecondCopyMessage();
+    const QString message = lock_failed_ ? LockFailedMessage(why) : SecondCopyMessage(lock_path_);
+    // Said on the terminal too, for a start from a shell.
+    std::fprintf(stderr, "tarvelo: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    std::fflush(stderr);
+    // A signal that came before the box ends the start here; one that comes while the box
+    // is up closes it (app/quit_on_signal.h).
+    if (QuitRequested()) return false;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
     box.setObjectName("SecondCopyMessage");
     box.exec();
@@ -518,9 +545,7 @@ void TKarpuz::ApplyStartFonts() {
   ui.ab1->setFont(menu_font);
 }
 
-void TKarpuz::CentreOnScreen() {
-  tarvelo::CentreOnScreen(*this);
-}
+void TKarpuz::CentreOnScreen() { tarvelo::CentreOnScreen(*this); }
 
 void TKarpuz::FormDestroy() {
   if (destroyed_) return;
@@ -558,7 +583,8 @@ bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn) ComboBox1Enter();
   } else if (watched == ui.Panel4) {
-    if (event->type() == QEvent::MouseButtonRelease && ui.Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        ui.Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
       Panel4Click();
     }
   } else if (ui.ListView1 && watched == ui.ListView1->viewport()) {

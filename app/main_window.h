@@ -95,8 +95,8 @@ class TKarpuz : public QWidget {
   // is the other one).
   void OpenHeadword(Direction d, std::string_view headword);
 
-  // The texts of the second-copy message.
-  static QString SecondCopyMessage();
+  // The texts of the second-copy message, naming the lock file the running copy holds.
+  static QString SecondCopyMessage(const QString& lock_path);
   // The message of a start that cannot take the lock, `reason` naming the path.
   static QString LockFailedMessage(const QString& reason);
 
@@ -336,7 +336,7 @@ class TKarpuz : public QWidget {
   const ResourceSet& resources_;
   DictionaryStore store_;
   SuggestionEngineBuild suggestion_build_{store_, resources_};  // started after the first paint
-  std::array<QIcon, 21> images_;  // ImageList1, drawn when first used
+  std::array<QIcon, 21> images_;                                // ImageList1, drawn when first used
   Anchors panel3_anchors_;
   Anchors panel2_anchors_;
   SingleInstanceLock instance_lock_;

@@ -1,19 +1,21 @@
 #include "app/quit_on_signal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 namespace tarvelo {
 namespace {
 
 int g_signal_pipe[2] = {-1, -1};
+bool g_quit_requested = false;
 
 extern "C" void WriteSignalByte(int signal_number) {
   const int saved_errno = errno;
@@ -35,7 +37,8 @@ bool CatchTerminationSignals() {
   action.sa_handler = WriteSignalByte;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+  return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0 &&
+         ::sigaction(SIGHUP, &action, nullptr) == 0;
 }
 
 void QuitOnCaughtSignals() {
@@ -49,8 +52,23 @@ void QuitOnCaughtSignals() {
     char bytes[16];
     while (::read(g_signal_pipe[0], bytes, sizeof bytes) > 0) {
     }
+    g_quit_requested = true;
+    // A dialog's own loop (the start-up's refusal box) ends when the dialog is closed;
+    // the application's quit does nothing before its loop runs.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+      for (int i = 0; i < 16; ++i) {  // a dialog that refuses to close stops the round
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) break;
+        dialog->reject();
+        if (dialog->isVisible()) break;
+      }
+    }
     QCoreApplication::quit();
   });
 }
+
+bool QuitRequested() { return g_quit_requested; }
+
+int RunEventLoop() { return g_quit_requested ? 0 : QCoreApplication::exec(); }
 
 }  // namespace tarvelo

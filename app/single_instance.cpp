@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "platform/file_lock.h"
 #include "platform/local_socket.h"
 #include "platform/private_folder.h"
 
@@ -22,13 +23,18 @@ namespace {
 constexpr std::string_view kShowRequest = "show\n";
 
 // One caller on the socket: it is read until the length of the request has come, then
-// closed; the request is acted on only if it is the one we know.
+// closed; the request is acted on only if it is the one we know. A caller that has not
+// sent it within `timeout_ms` is closed unheard.
 class Caller final : public QObject {
  public:
-  Caller(int fd, std::function<void()> on_request, QObject* parent)
-      : QObject(parent), fd_(fd), on_request_(std::move(on_request)),
+  Caller(int fd, int timeout_ms, std::function<void()> on_request, std::function<void()> on_done, QObject* parent)
+      : QObject(parent),
+        fd_(fd),
+        on_request_(std::move(on_request)),
+        on_done_(std::move(on_done)),
         readable_(new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this)) {
     connect(readable_, &QSocketNotifier::activated, this, &Caller::Read);
+    QTimer::singleShot(timeout_ms, this, &Caller::Finish);
   }
   ~Caller() override { close(fd_); }
 
@@ -46,13 +52,18 @@ class Caller final : public QObject {
     if (asked && on_request_) on_request_();
   }
   void Finish() {
+    if (finished_) return;
+    finished_ = true;
     readable_->setEnabled(false);
     deleteLater();
+    if (on_done_) on_done_();
   }
 
   int fd_;
+  bool finished_ = false;
   std::string received_;
   std::function<void()> on_request_;
+  std::function<void()> on_done_;
   QSocketNotifier* readable_;
 };
 
@@ -80,31 +91,25 @@ SingleInstanceLock::Outcome SingleInstanceLock::TryAcquire(const QString& path) 
     error_ = QStringLiteral("the lock file '%1' is not an absolute path").arg(path);
     return Outcome::Failed;
   }
-  auto lock = std::make_unique<QLockFile>(path);
-  // Only a dead holder makes a lock stale, never its age.
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) {
-    switch (lock->error()) {
-      case QLockFile::LockFailedError: return Outcome::HeldByAnother;
-      case QLockFile::PermissionError:
-        error_ = QStringLiteral("cannot create the lock file %1: permission denied").arg(path);
-        break;
-      default:
-        error_ = QStringLiteral("cannot create the lock file %1").arg(path);
-        if (!QFileInfo(path).dir().exists()) error_ += QStringLiteral(": its folder does not exist");
-        break;
-    }
-    return Outcome::Failed;
+  auto lock = std::make_unique<ExclusiveFileLock>();
+  const std::string socket_path = QFile::encodeName(SocketPath(path)).toStdString();
+  std::string error;
+  switch (lock->TryLock(
+      QFile::encodeName(path).toStdString(), [&] { return PeerListensAt(socket_path); }, error)) {
+    case ExclusiveFileLock::Outcome::Taken: break;
+    case ExclusiveFileLock::Outcome::HeldByAnother: return Outcome::HeldByAnother;
+    case ExclusiveFileLock::Outcome::Failed: error_ = QFile::decodeName(error.c_str()); return Outcome::Failed;
   }
   lock_ = std::move(lock);
   Listen(SocketPath(path));
   return Outcome::Taken;
 }
 
-bool SingleInstanceLock::Held() const { return lock_ && lock_->isLocked(); }
+bool SingleInstanceLock::Held() const { return lock_ && lock_->Locked(); }
 
 void SingleInstanceLock::CloseListener() {
-  listening_.reset();
+  listening_.reset();  // the callers with it
+  callers_ = 0;
   if (listener_ < 0) return;
   close(listener_);
   listener_ = -1;
@@ -114,7 +119,6 @@ void SingleInstanceLock::CloseListener() {
 void SingleInstanceLock::Release() {
   // The socket goes first: a start that finds the lock free must not reach a closing copy.
   CloseListener();
-  if (lock_) lock_->unlock();
   lock_.reset();
 }
 
@@ -132,11 +136,38 @@ void SingleInstanceLock::Listen(const QString& socket_path) {
 }
 
 void SingleInstanceLock::AcceptCallers() {
-  for (int fd; (fd = AcceptConnection(listener_)) >= 0;) {
+  while (callers_ < kMaxCallers) {
+    const int fd = AcceptConnection(listener_);
+    if (fd < 0) {
+      // Out of descriptors: the waiting connection stays queued, and would wake us at
+      // once again; the socket rests until a caller ends or a while has passed.
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        listening_->setEnabled(false);
+        QTimer::singleShot(caller_timeout_ms_, listening_.get(), [this] {
+          listening_->setEnabled(true);
+          AcceptCallers();
+        });
+      }
+      return;
+    }
+    ++callers_;
     // Parented to the notifier, so that callers still being read end with the socket.
-    new Caller(fd, [this] {
-      if (show_) show_();
-    }, listening_.get());
+    new Caller(
+        fd, caller_timeout_ms_,
+        [this] {
+          if (show_) show_();
+        },
+        [this] { CallerDone(); }, listening_.get());
+  }
+  // Full: later callers wait in the kernel's queue until one of these ends.
+  listening_->setEnabled(false);
+}
+
+void SingleInstanceLock::CallerDone() {
+  --callers_;
+  if (listening_ && !listening_->isEnabled() && callers_ < kMaxCallers) {
+    listening_->setEnabled(true);
+    AcceptCallers();
   }
 }
 

@@ -34,7 +34,8 @@ int ListenAtPath(const std::string& path, std::string& error) {
     error = std::string("cannot make a socket: ") + std::strerror(errno);
     return -1;
   }
-  unlink(path.c_str());
+  // Whatever lies there goes (a folder only when empty).
+  if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) rmdir(path.c_str());
   // The socket is made in the user's private folder, and then closed to others as well.
   if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
       chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || listen(fd, 8) != 0) {
@@ -53,6 +54,21 @@ int AcceptConnection(int listening) {
   return fd;
 }
 
+bool PeerListensAt(const std::string& path) {
+  sockaddr_un address;
+  if (!AddressOf(path, address)) return false;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  int status;
+  do {
+    status = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+  } while (status != 0 && errno == EINTR);
+  // A full queue (EAGAIN) belongs to a live listener too; a socket file without one refuses.
+  const bool alive = status == 0 || errno == EAGAIN || errno == EINPROGRESS;
+  close(fd);
+  return alive;
+}
+
 bool SendToPath(const std::string& path, std::string_view bytes, int timeout_ms) {
   sockaddr_un address;
   if (!AddressOf(path, address)) return false;
@@ -67,8 +83,10 @@ bool SendToPath(const std::string& path, std::string_view bytes, int timeout_ms)
               connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
   while (sent && !bytes.empty()) {
     const ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
-    else sent = n < 0 && errno == EINTR;
+    if (n > 0)
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    else
+      sent = n < 0 && errno == EINTR;
   }
   close(fd);
   return sent;

@@ -15,6 +15,10 @@ int ListenAtPath(const std::string& path, std::string& error);
 // The next waiting connection of a listening descriptor, or -1 when none waits.
 int AcceptConnection(int listening);
 
+// Whether a live process listens at `path`: a connection is accepted or waits in its
+// queue. Nothing is sent; the connection is closed at once.
+bool PeerListensAt(const std::string& path);
+
 // Connects to `path` and writes `bytes`, waiting at most `timeout_ms` for each step.
 // False when nothing listens there or the bytes could not be written in time.
 bool SendToPath(const std::string& path, std::string_view bytes, int timeout_ms);

@@ -6,9 +6,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QLockFile>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -56,7 +55,8 @@ class MainWindowTest : public QObject {
   QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
   QString LockPath() { return dir_.filePath("tarvelo-single-instance"); }
   std::string_view FirstItem() {
-    const HeadwordListView* list = W().direction() == Direction::TurkishToBulgarian ? W().ui.ListView1 : W().ui.ListView2;
+    const HeadwordListView* list =
+        W().direction() == Direction::TurkishToBulgarian ? W().ui.ListView1 : W().ui.ListView2;
     return W().Items(list).empty() ? std::string_view() : W().Items(list).front();
   }
   std::size_t IndexOf(Direction d, const std::string& word) {
@@ -115,11 +115,11 @@ class MainWindowTest : public QObject {
     QVERIFY(!W().ConjugatorOpen);
     QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
     // The controls carry their names.
-    for (const char* name : {"ab1", "VLToolBar", "ComboBox1", "ToolButton7", "ToolButton8", "ToolButton12",
-                             "ToolButton11", "ToolButton1", "ToolButton19", "ToolButton4", "ToolButton6",
-                             "ToolButton17", "ToolButton14", "ToolButton16", "Panel1", "ListView1", "ListView2",
-                             "Panel3", "Label2", "Label3", "Panel2", "Panel4", "Panel5", "Image1", "RichEdit1",
-                             "StatusBar1", "PopupMenu1", "PopupMenu2"}) {
+    for (const char* name :
+         {"ab1",         "VLToolBar",    "ComboBox1",   "ToolButton7", "ToolButton8",  "ToolButton12", "ToolButton11",
+          "ToolButton1", "ToolButton19", "ToolButton4", "ToolButton6", "ToolButton17", "ToolButton14", "ToolButton16",
+          "Panel1",      "ListView1",    "ListView2",   "Panel3",      "Label2",       "Label3",       "Panel2",
+          "Panel4",      "Panel5",       "Image1",      "RichEdit1",   "StatusBar1",   "PopupMenu1",   "PopupMenu2"}) {
       QVERIFY2(W().findChild<QObject*>(name) != nullptr, name);
     }
     // The menu bar's items by position.
@@ -134,12 +134,16 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("first");
     QTest::addColumn<bool>("found");
-    QTest::newRow("a") << "a" << "aba" << false;
-    QTest::newRow("aba") << "aba" << "aba" << true;
-    QTest::newRow("ABA") << "ABA" << "aba" << true;
-    QTest::newRow("ac finds acaba, not aç") << "ac" << "acaba" << false;
-    QTest::newRow("istanbul: İ equals only itself") << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul")
-                                                    << true;
+    QTest::newRow("a") << "a"
+                       << "aba" << false;
+    QTest::newRow("aba") << "aba"
+                         << "aba" << true;
+    QTest::newRow("ABA") << "ABA"
+                         << "aba" << true;
+    QTest::newRow("ac finds acaba, not aç") << "ac"
+                                            << "acaba" << false;
+    QTest::newRow("istanbul: İ equals only itself")
+        << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul") << true;
   }
   void foundColour() {
     QFETCH(QString, text);
@@ -537,8 +541,8 @@ class MainWindowTest : public QObject {
     }
     if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
     QCOMPARE(W().direction(), direction);
-    const QString word = ToQString(longest, direction == Direction::TurkishToBulgarian ? CodePage::Windows1254
-                                                                                        : CodePage::Windows1251);
+    const QString word =
+        ToQString(longest, direction == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251);
     const QString more = word + QString::fromUtf8("xyz ").repeated(50);
     if (pasted) {
       QApplication::clipboard()->setText(more);
@@ -563,12 +567,14 @@ class MainWindowTest : public QObject {
     QVERIFY(second.Refused());
     QVERIFY(!second.LockFailed());
     QVERIFY(!second.isVisible());
-    QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!"));
+    QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!\n"
+                                      "Файл на ключалката / Lock file: ") +
+                        LockPath());
     QCOMPARE(second.ui.ListView1->count(), 0);  // it loaded nothing
     QCOMPARE(Karpuz(), w_.get());
     // The first copy keeps its lock and its state.
-    QLockFile probe(LockPath());
-    QVERIFY(!probe.tryLock(0));
+    SingleInstanceLock probe;
+    QCOMPARE(probe.TryAcquire(LockPath()), SingleInstanceLock::Outcome::HeldByAnother);
     QCOMPARE(W().ui.Label2->text(), QString("aba"));
   }
 
@@ -587,7 +593,8 @@ class MainWindowTest : public QObject {
     QVERIFY(failed.LockFailed());
     QVERIFY(!failed.isVisible());
     QCOMPARE(shown, QString::fromUtf8("Програмата не може да стартира:\nThe program cannot start:\n"
-                                      "cannot create the lock file ") + path + ": its folder does not exist");
+                                      "cannot create the lock file ") +
+                        path + ": its folder does not exist");
     QCOMPARE(Karpuz(), w_.get());
   }
 

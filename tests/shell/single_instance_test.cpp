@@ -6,7 +6,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "app/single_instance.h"
 
@@ -19,6 +28,24 @@ class SingleInstanceTest : public QObject {
   using Outcome = SingleInstanceLock::Outcome;
   QTemporaryDir dir_;
   QString Path() const { return dir_.filePath("lock"); }
+
+  // A connection to the socket of the lock at `path` that sends nothing; -1 when it
+  // cannot be made now (the queue is full).
+  static int Idle(const QString& path) {
+    const QByteArray name = QFile::encodeName(SingleInstanceLock::SocketPath(path));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+  static int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+  }
 
  private slots:
   void aRefusedStartCallsTheHolder() {
@@ -63,6 +90,143 @@ class SingleInstanceTest : public QObject {
     QTRY_COMPARE(shown, 1);
   }
 
+  // Whatever a crash, a person or another program left at the lock's path, the lock is
+  // taken when no copy runs: only a live holder refuses a start, never the file's content.
+  void whatIsLeftAtThePathIsTakenOver_data() {
+    QTest::addColumn<QString>("left");
+    QTest::newRow("empty file") << "empty";
+    QTest::newRow("garbage") << "garbage";
+    QTest::newRow("another program's lock naming a live process") << "live pid";
+    QTest::newRow("unreadable file") << "mode 000";
+    QTest::newRow("empty folder") << "folder";
+    QTest::newRow("folder with files") << "full folder";
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("dangling link") << "dangling link";
+    QTest::newRow("pipe") << "pipe";
+  }
+  void whatIsLeftAtThePathIsTakenOver() {
+    QFETCH(QString, left);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarvelo-single-instance");
+    const QByteArray native = QFile::encodeName(path);
+    const QString target = dir.filePath("precious");
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+    write(target, "keep me\n");
+    if (left == "empty") write(path, "");
+    if (left == "garbage") write(path, QByteArray("\x01\xff garbage\n", 12).repeated(100));
+    if (left == "live pid") write(path, QByteArray::number(getpid()) + "\ntarvelo\nhost\n");
+    if (left == "mode 000") {
+      write(path, "1\n");
+      QVERIFY(chmod(native.constData(), 0) == 0);
+    }
+    if (left == "folder" || left == "full folder") QVERIFY(QDir().mkdir(path));
+    if (left == "full folder") write(path + "/inside", "x");
+    if (left == "link") QVERIFY(QFile::link(target, path));
+    if (left == "dangling link") QVERIFY(QFile::link(dir.filePath("nowhere"), path));
+    if (left == "pipe") QVERIFY(mkfifo(native.constData(), 0600) == 0);
+
+    SingleInstanceLock lock;
+    QCOMPARE(lock.TryAcquire(path), Outcome::Taken);
+    QVERIFY(lock.Error().isEmpty());
+    QVERIFY(lock.Held());
+    SingleInstanceLock second;
+    QCOMPARE(second.TryAcquire(path), Outcome::HeldByAnother);
+    // A link is replaced, never written through.
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me\n"));
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    if (left == "full folder") QVERIFY(QFile::exists(path + ".set-aside/inside"));
+    lock.Release();
+    QVERIFY(!QFileInfo::exists(path));
+  }
+
+  // While a copy runs, nothing done to its file's content, its mode or its path lets a
+  // second copy in.
+  void aLiveHolderKeepsTheLockWhateverHappensToItsFile_data() {
+    QTest::addColumn<QString>("done");
+    QTest::newRow("emptied") << "empty";
+    QTest::newRow("overwritten") << "garbage";
+    QTest::newRow("closed to its user") << "mode 000";
+    QTest::newRow("replaced by a folder") << "folder";
+    QTest::newRow("replaced by a link") << "link";
+  }
+  void aLiveHolderKeepsTheLockWhateverHappensToItsFile() {
+    QFETCH(QString, done);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarvelo-single-instance");
+    const QByteArray native = QFile::encodeName(path);
+    SingleInstanceLock running;
+    QCOMPARE(running.TryAcquire(path), Outcome::Taken);
+    if (done == "empty" || done == "garbage") {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      if (done == "garbage") f.write("99999999\nnot a lock\n");
+    }
+    if (done == "mode 000") QVERIFY(chmod(native.constData(), 0) == 0);
+    if (done == "folder") QVERIFY(unlink(native.constData()) == 0 && QDir().mkdir(path));
+    if (done == "link") QVERIFY(unlink(native.constData()) == 0 && QFile::link(dir.filePath("elsewhere"), path));
+    SingleInstanceLock second;
+    QCOMPARE(second.TryAcquire(path), Outcome::HeldByAnother);
+    QVERIFY(!second.Held());
+  }
+
+  // A caller that connects and says nothing is dropped after a while, and many of them
+  // never hold more than a few of the holder's descriptors nor keep a real request out.
+  void idleCallersAreBoundedAndDropped() {
+    const QString path = dir_.filePath("busy");
+    SingleInstanceLock running;
+    running.SetCallerTimeout(300);
+    int shown = 0;
+    running.OnShowRequested([&shown] { ++shown; });
+    QCOMPARE(running.TryAcquire(path), Outcome::Taken);
+
+    const int one = Idle(path);
+    QVERIFY(one >= 0);
+    QTRY_COMPARE(running.Callers(), 1);
+    QTRY_COMPARE(running.Callers(), 0);  // dropped unheard
+    char byte;
+    QCOMPARE(read(one, &byte, 1), ssize_t{0});  // closed by the holder
+    close(one);
+
+    // A stranger makes as many connections as it can, from a thread of its own while the
+    // holder's loop runs here, and keeps them open.
+    const int before = OpenDescriptors();
+    std::vector<int> idle;
+    std::atomic<bool> done{false};
+    std::thread stranger([&] {
+      for (int attempt = 0; attempt < 400; ++attempt) {
+        const int fd = Idle(path);
+        if (fd >= 0)
+          idle.push_back(fd);
+        else
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      done = true;
+    });
+    int most = 0;
+    while (!done) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      most = std::max(most, running.Callers());
+    }
+    stranger.join();
+    QVERIFY2(most <= SingleInstanceLock::kMaxCallers, qPrintable(QString::number(most)));
+    const int holders = OpenDescriptors() - before - static_cast<int>(idle.size());
+    QVERIFY2(holders <= SingleInstanceLock::kMaxCallers, qPrintable(QString::number(holders)));
+
+    // With the stranger's connections still open, a later start is heard.
+    std::atomic<bool> asked{false};
+    std::thread later([&] { asked = SingleInstanceLock::AskHolderToShow(path, 10000); });
+    QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 20000);
+    later.join();
+    QVERIFY(asked);
+    for (const int fd : idle) close(fd);
+  }
+
   // A lock that cannot be taken for a reason other than a running copy is a failure that
   // names the path, never "held by another".
   void aLockThatCannotBeMadeIsAFailureNamingThePath_data() {
@@ -73,12 +237,15 @@ class SingleInstanceTest : public QObject {
     const QString closed = dir_.filePath("closed");
     QVERIFY(QDir().mkdir(closed));
     QVERIFY(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QTest::newRow("relative") << "tarvelo-lock" << "the lock file 'tarvelo-lock' is not an absolute path";
-    QTest::newRow("empty") << "" << "the lock file '' is not an absolute path";
+    QTest::newRow("relative") << "tarvelo-lock"
+                              << "the lock file 'tarvelo-lock' is not an absolute path";
+    QTest::newRow("empty") << ""
+                           << "the lock file '' is not an absolute path";
     QTest::newRow("missing folder") << dir_.filePath("missing/lock")
                                     << "cannot create the lock file " + dir_.filePath("missing/lock") +
                                            ": its folder does not exist";
-    QTest::newRow("below a file") << dir_.filePath("file/lock") << "cannot create the lock file " + dir_.filePath("file/lock") +
+    QTest::newRow("below a file") << dir_.filePath("file/lock")
+                                  << "cannot create the lock file " + dir_.filePath("file/lock") +
                                          ": its folder does not exist";
     if (geteuid() != 0) {  // root writes anywhere
       QTest::newRow("closed folder") << closed + "/lock"
