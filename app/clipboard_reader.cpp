@@ -12,8 +12,8 @@ namespace tarvelo {
 
 ClipboardReader::ClipboardReader(QObject* parent) : QObject(parent) {
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    auto watcher = std::make_unique<X11ClipboardWatcher>(
-        [this](std::optional<std::string> text) { Arrived(std::move(text)); });
+    auto watcher =
+        std::make_unique<X11ClipboardWatcher>([this](std::optional<std::string> text) { Arrived(std::move(text)); });
     if (watcher->Available()) {
       watcher_ = std::move(watcher);
       return;
@@ -56,6 +56,19 @@ std::optional<QString> ClipboardReader::TakeText() {
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
   if (!mime || !mime->hasText()) return std::nullopt;
   return mime->text();
+}
+
+std::optional<QString> ClipboardReader::CurrentText(int wait_ms) {
+  // Our own copy is answered by this very thread: Qt has it at hand.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!watcher_ || clipboard->ownsClipboard()) {
+    const QMimeData* mime = clipboard->mimeData();
+    if (!mime || !mime->hasText()) return std::nullopt;
+    return mime->text();
+  }
+  const std::optional<std::string> text = watcher_->CurrentText(std::chrono::milliseconds(wait_ms));
+  if (!text) return std::nullopt;
+  return QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
 }
 
 }  // namespace tarvelo

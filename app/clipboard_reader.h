@@ -34,6 +34,12 @@ class ClipboardReader : public QObject {
   // wait: the next change gives a new Changed().
   std::optional<QString> TakeText();
 
+  // What a paste inserts: the clipboard's text now, waiting at most `wait_ms` for an owner
+  // that has not answered yet (on X; a copy made in this program is read at once), and
+  // nothing when it holds no text or its owner did not answer in time. Unlike TakeText, it
+  // leaves Changed() alone.
+  std::optional<QString> CurrentText(int wait_ms);
+
  signals:
   void Changed();
 
@@ -43,8 +49,8 @@ class ClipboardReader : public QObject {
   void Arrived(std::optional<std::string> text);
 
   std::mutex mutex_;
-  bool waiting_ = false;                  // a Changed() is on its way and not yet taken
-  std::optional<std::string> x_text_;     // UTF-8, from the X watcher
+  bool waiting_ = false;                          // a Changed() is on its way and not yet taken
+  std::optional<std::string> x_text_;             // UTF-8, from the X watcher
   std::unique_ptr<X11ClipboardWatcher> watcher_;  // last: stopped before the rest goes
 };
 

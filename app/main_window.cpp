@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,12 +21,14 @@
 
 #include <cstdio>
 
+#include "app/clipboard_reader.h"
 #include "app/document_view.h"
 #include "app/image_list.h"
 #include "app/learner_tools.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
 #include "app/quit_on_signal.h"
+#include "app/search_box_paste.h"
 #include "clipboard/clipboard_notice.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
@@ -120,6 +123,16 @@ void TKarpuz::BuildLayout() {
   learner_ = new LearnerTools(this);
   LayOut();
   ConnectHelpTips();
+  // Paste keys and the box's menu read the clipboard as the clipboard look-up does, never
+  // waiting long for its owner; after the box's own filter, so that it runs first.
+  new SearchBoxPaste(ui.ComboBox1, [this]() -> std::optional<QString> {
+    constexpr int kPasteWaitMs = 250;
+    if (clipboard_) return clipboard_->CurrentText(kPasteWaitMs);
+    // Before the clipboard is joined (until the first paint) only our own copy is read on X.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) return std::nullopt;
+    return clipboard->text();
+  });
 }
 
 void TKarpuz::BuildActions() {

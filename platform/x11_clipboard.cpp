@@ -42,6 +42,7 @@ namespace {
 // The request for the newest owner's text, while its answer is awaited.
 struct Request {
   bool pending = false;
+  bool quiet = false;        // the content at start: kept for a paste, not reported
   xcb_timestamp_t time = 0;  // when the owner took the clipboard; answers carry it back
   xcb_atom_t target = XCB_ATOM_NONE;
   bool incremental = false;  // the owner sends the text in pieces (INCR)
@@ -105,6 +106,26 @@ X11ClipboardWatcher::~X11ClipboardWatcher() {
   }
 }
 
+void X11ClipboardWatcher::Unknown() {
+  const std::lock_guard lock(current_mutex_);
+  known_ = false;
+}
+
+void X11ClipboardWatcher::Known(const std::optional<std::string>& text) {
+  {
+    const std::lock_guard lock(current_mutex_);
+    known_ = true;
+    current_ = text;
+  }
+  current_known_.notify_all();
+}
+
+std::optional<std::string> X11ClipboardWatcher::CurrentText(std::chrono::milliseconds wait) {
+  std::unique_lock lock(current_mutex_);
+  if (!current_known_.wait_for(lock, wait, [this] { return known_; })) return std::nullopt;
+  return current_;
+}
+
 void X11ClipboardWatcher::Run() {
   Connection& x = *connection_;
   Request request;
@@ -120,7 +141,8 @@ void X11ClipboardWatcher::Run() {
   const auto finish = [&](std::optional<std::string> text) {
     request.pending = false;
     if (text && request.type == XCB_ATOM_STRING) text = Latin1ToUtf8(*text);
-    handler_(std::move(text));
+    Known(text);
+    if (!request.quiet) handler_(std::move(text));
   };
   // Takes the answer out of our property (deleting it, which also asks an incremental
   // owner for the next piece) and appends what fits below kMaxTextBytes; the size of the
@@ -152,8 +174,10 @@ void X11ClipboardWatcher::Run() {
       const auto* e = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
       if (e->selection != x.clipboard) return;
       if (e->owner == XCB_WINDOW_NONE) {
+        request.quiet = false;
         finish(std::nullopt);  // emptied: its owner exited or gave it up
       } else {
+        Unknown();
         ask(x.utf8, e->selection_timestamp);
       }
     } else if (type == XCB_SELECTION_NOTIFY) {
@@ -164,8 +188,13 @@ void X11ClipboardWatcher::Run() {
       }
       if (e->property == XCB_ATOM_NONE) {
         // No UTF-8 text: ask for Latin-1, then give up.
-        if (request.target == x.utf8) ask(XCB_ATOM_STRING, request.time);
-        else finish(std::nullopt);
+        if (request.target == x.utf8) {
+          const bool quiet = request.quiet;
+          ask(XCB_ATOM_STRING, request.time);
+          request.quiet = quiet;
+        } else {
+          finish(std::nullopt);
+        }
         return;
       }
       std::string text;
@@ -188,10 +217,24 @@ void X11ClipboardWatcher::Run() {
       const std::optional<std::size_t> piece = take(request.text, got);
       request.type = got;
       // An empty piece ends the transfer; what lies past our limit is taken and dropped.
-      if (!piece) finish(std::nullopt);
-      else if (*piece == 0) finish(std::move(request.text));
+      if (!piece)
+        finish(std::nullopt);
+      else if (*piece == 0)
+        finish(std::move(request.text));
     }
   };
+
+  // What the clipboard holds now is read as well, for a paste; a change that comes
+  // meanwhile replaces the request.
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(x.c, xcb_get_selection_owner(x.c, x.clipboard), nullptr);
+  if (owner && owner->owner != XCB_WINDOW_NONE) {
+    ask(x.utf8, XCB_CURRENT_TIME);
+    request.quiet = true;
+  } else {
+    Known(std::nullopt);
+  }
+  std::free(owner);
 
   for (;;) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(x.c)) {

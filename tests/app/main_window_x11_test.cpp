@@ -48,10 +48,16 @@ const MemoryResources& Dictionary() {
 
 // The test tree's clipboard owner that misbehaves as `args` say, once it holds the
 // clipboard. It exits when another owner takes the clipboard.
-std::unique_ptr<QProcess> HostileOwner(const QStringList& args) {
+// With `log`, it reports each request it gets (see hostile_owner.cpp).
+std::unique_ptr<QProcess> HostileOwner(const QStringList& args, bool log = false) {
   auto owner = std::make_unique<QProcess>();
+  if (log) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOSTILE_OWNER_LOG", "1");
+    owner->setProcessEnvironment(env);
+  }
   owner->start(TARVELO_HOSTILE_OWNER, args);
-  if (!owner->waitForReadyRead(10000) || !owner->readAll().startsWith("owned")) return nullptr;
+  if (!owner->waitForReadyRead(10000) || !owner->readLine().startsWith("owned")) return nullptr;
   return owner;
 }
 
@@ -60,9 +66,7 @@ qint64 TimerLateness(int ms) {
   QElapsedTimer clock, since_tick;
   qint64 late = 0;
   QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    late = std::max(late, since_tick.restart() - 20);
-  });
+  QObject::connect(&tick, &QTimer::timeout, [&] { late = std::max(late, since_tick.restart() - 20); });
   clock.start();
   since_tick.start();
   tick.start(20);
@@ -87,7 +91,8 @@ class MainWindowX11Test : public QObject {
     QAction* action = w->ui.PopupMenu1->findChild<QAction*>(item);
     QVERIFY(action);
     bool chosen = false;
-    connect(action, &QAction::triggered, this, [&chosen] { chosen = true; }, Qt::SingleShotConnection);
+    connect(
+        action, &QAction::triggered, this, [&chosen] { chosen = true; }, Qt::SingleShotConnection);
     QTimer when_shown;
     connect(&when_shown, &QTimer::timeout, this, [&] {
       QMenu* menu = w->ui.PopupMenu1;
@@ -101,6 +106,30 @@ class MainWindowX11Test : public QObject {
     testing::ClickAt(button, QPoint(button->width() - 5, button->height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!w->ui.PopupMenu1->isVisible(), 5000);
+  }
+
+  // A right click on the search box, then a click on the Paste item of its menu. The menu
+  // runs its own event loop while it is up: the click is sent from a timer of that loop.
+  void PasteFromTheMenu() {
+    bool shown = false;
+    QTimer when_shown;
+    connect(&when_shown, &QTimer::timeout, this, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || menu->objectName() != "SearchBoxMenu") return;
+      when_shown.stop();
+      shown = true;
+      QAction* paste = menu->findChild<QAction*>("paste");
+      QVERIFY(paste && paste->isEnabled());
+      SaveScreen("x11-search-box-menu.png");
+      const QPoint at = menu->mapToGlobal(menu->actionGeometry(paste).center());
+      QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    });
+    when_shown.start(100);
+    QLineEdit* edit = w->ui.ComboBox1->lineEdit();
+    const QPoint at = edit->mapToGlobal(edit->rect().center());
+    testing::Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+    QTRY_VERIFY_WITH_TIMEOUT(shown, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 5000);
   }
 
   void SaveScreen(const char* name) {
@@ -216,6 +245,56 @@ class MainWindowX11Test : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
     QTest::qWait(500);
     QCOMPARE(Headword(), QString::fromUtf8("çiçek"));
+  }
+
+  // The paste keys and the Paste item of the box's menu paste what another program copied.
+  // While the clipboard's owner never answers, they paste nothing and the window goes on
+  // at once: the owner is asked only by the reader that never waits (its answer wanted in
+  // TARVELO_CLIPBOARD), never by Qt's own clipboard, which waits seconds on the window's
+  // thread (its answer wanted in _QT_SELECTION).
+  void pasteNeverWaitsForTheClipboardsOwner() {
+    ChooseTyping("Windows1");
+    const auto empty_box = [this] {
+      testing::Xdo({"key", "--delay", "40", "ctrl+l", "BackSpace"});
+      QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(), 5000);
+    };
+    testing::CopyElsewhere("çiçek");
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
+    empty_box();
+    testing::PressKeys("ctrl+v");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), 5000);
+    empty_box();
+    testing::PressKeys("shift+Insert");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), 5000);
+    empty_box();
+    PasteFromTheMenu();
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), 5000);
+    QCOMPARE(Headword(), QString::fromUtf8("çiçek"));
+
+    const std::unique_ptr<QProcess> owner = HostileOwner({"silent"}, true);
+    QVERIFY(owner);
+    QByteArray asked;
+    QTRY_VERIFY_WITH_TIMEOUT((asked += owner->readAllStandardOutput()).contains("request TARVELO_CLIPBOARD"), 10000);
+    empty_box();
+    testing::Xdo({"key", "--delay", "40", "ctrl+v", "shift+Insert"});
+    testing::TypeKeys("ev");
+    PasteFromTheMenu();
+    testing::TypeKeys("de");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("evde"), 5000);
+    const qint64 late = TimerLateness(300);
+    qInfo("a timer's lateness after pasting from a silent owner: %lld ms", late);
+    asked += owner->readAllStandardOutput();
+    QVERIFY2(!asked.contains("_QT_SELECTION"), asked.constData());
+    SaveScreen("x11-paste-silent-owner.png");
+
+    // A copy made in the box itself is pasted from the window's own clipboard. Like any
+    // copy it is looked up first: "evde" shows its headword "ev".
+    testing::Xdo({"key", "--delay", "40", "ctrl+l", "ctrl+c"});
+    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);  // it lost the clipboard
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("ev"), 10000);
+    empty_box();
+    testing::PressKeys("ctrl+v");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("evde"), 5000);
   }
 
   void copiedWordsAreLookedUpInTheirOwnScript() {

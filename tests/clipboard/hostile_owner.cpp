@@ -5,6 +5,8 @@
 //                                 and refuses every other target
 //   hostile_owner refuse          refuses every request at once (it holds no text)
 // It prints "owned" once it holds the clipboard and exits when another owner takes it.
+// With HOSTILE_OWNER_LOG set it also prints "request PROPERTY" for each request, naming
+// the property the requestor wants the answer in (which tells whose request it was).
 
 #include <xcb/xcb.h>
 
@@ -55,6 +57,14 @@ int main(int argc, char** argv) {
     if (type != XCB_SELECTION_REQUEST) {
       std::free(event);
       continue;
+    }
+    if (std::getenv("HOSTILE_OWNER_LOG")) {
+      const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event);
+      xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, request->property), nullptr);
+      std::printf("request %.*s\n", name ? xcb_get_atom_name_name_length(name) : 0,
+                  name ? xcb_get_atom_name_name(name) : "");
+      std::fflush(stdout);
+      std::free(name);
     }
     if (mode == "exit") return 0;  // the connection closes unanswered
     if (mode == "late" || mode == "refuse") {
