@@ -1,9 +1,13 @@
 #include "learning/learner_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "learning/store_file.h"
 #include "platform/codepage.h"
+#include "platform/private_folder.h"
 
 namespace tarvelo::learning {
 namespace {
@@ -44,21 +48,91 @@ std::string FormatEntry(const HistoryEntry& e) {
 }
 
 std::string FormatEntry(const WordBookEntry& e) {
-  return std::string(DirectionTag(e.direction)) + '\t' + WriteText(e.headword, HeadwordCodePage(e.direction)) +
-         '\t' + WriteText(e.translation, TranslationCodePage(e.direction));
+  return std::string(DirectionTag(e.direction)) + '\t' + WriteText(e.headword, HeadwordCodePage(e.direction)) + '\t' +
+         WriteText(e.translation, TranslationCodePage(e.direction));
 }
 
 template <typename Entry>
 std::string_view HeaderOf();
 template <>
-std::string_view HeaderOf<HistoryEntry>() { return kHistoryHeader; }
+std::string_view HeaderOf<HistoryEntry>() {
+  return kHistoryHeader;
+}
 template <>
-std::string_view HeaderOf<WordBookEntry>() { return kWordBookHeader; }
+std::string_view HeaderOf<WordBookEntry>() {
+  return kWordBookHeader;
+}
 
 template <typename Entry>
 bool LineOk(std::string_view line) {
   Entry e;
   return ParseEntry(line, e);
+}
+
+// How long a writer waits for another one's change: a change takes milliseconds, so only
+// a writer that hangs holding the lock makes one wait this long. Opening waits less: a
+// window opens its lists on its own thread.
+constexpr int kWriteLockWaitMs = 10000;
+constexpr int kOpenLockWaitMs = 1000;
+
+// The entries of a file's lines (each checked by LineOk), the first of a direction and
+// headword kept, at most `limit`.
+template <typename Entry>
+std::vector<Entry> EntriesOf(const std::vector<std::string>& lines, std::size_t limit) {
+  std::vector<Entry> entries;
+  for (const std::string& line : lines) {
+    if (entries.size() == limit) break;
+    Entry e;
+    ParseEntry(line, e);
+    const bool seen = std::any_of(entries.begin(), entries.end(), [&](const Entry& kept) {
+      return kept.direction == e.direction && kept.headword == e.headword;
+    });
+    if (!seen) entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+template <typename Entry>
+std::string FileText(const std::vector<Entry>& entries) {
+  std::string text(HeaderOf<Entry>());
+  text += '\n';
+  for (const Entry& e : entries) {
+    text += FormatEntry(e);
+    text += '\n';
+  }
+  return text;
+}
+
+// One change written: under the file's lock the file is read again, the change made to
+// what it holds and the result written. A file that cannot be read is never written over;
+// a damaged one is set aside first.
+template <typename Entry>
+ListWrite<Entry> WriteChange(const std::string& path, std::size_t limit,
+                             const typename LearnerList<Entry>::Change& change) {
+  ListWrite<Entry> w;
+  const std::string folder = FolderOf(path);
+  if (!MakeFolders(folder, w.message) || !CloseOwnFolder(folder, w.message)) return w;
+  const StoreLock lock(path, kWriteLockWaitMs);
+  if (!lock.Held()) {
+    w.message = lock.Error();
+    return w;
+  }
+  const StoreFileRead read = ReadStoreFile(path, HeaderOf<Entry>(), &LineOk<Entry>);
+  if (read.state == StoreFileRead::State::Unreadable) {
+    w.message = read.message;
+    return w;
+  }
+  if (read.state == StoreFileRead::State::Damaged && !SetDamagedFileAside(path, w.message)) return w;
+  if (read.state == StoreFileRead::State::Read) w.entries = EntriesOf<Entry>(read.lines, limit);
+  change(w.entries);
+  std::string error;
+  if (!WriteFileAtomically(path, FileText(w.entries), error)) {
+    w.message = error;
+    w.entries.clear();
+    return w;
+  }
+  w.ok = true;
+  return w;
 }
 
 // One TSV field as spreadsheets and flash-card importers read it.
@@ -80,9 +154,12 @@ void AppendTsvField(std::string& out, std::string_view text) {
 std::string_view DirectionTag(Direction d) { return d == Direction::TurkishToBulgarian ? "tr" : "bg"; }
 
 bool DirectionFromTag(std::string_view tag, Direction& d) {
-  if (tag == "tr") d = Direction::TurkishToBulgarian;
-  else if (tag == "bg") d = Direction::BulgarianToTurkish;
-  else return false;
+  if (tag == "tr")
+    d = Direction::TurkishToBulgarian;
+  else if (tag == "bg")
+    d = Direction::BulgarianToTurkish;
+  else
+    return false;
   return true;
 }
 
@@ -94,41 +171,72 @@ CodePage TranslationCodePage(Direction d) {
 }
 
 template <typename Entry>
-void LearnerList<Entry>::Open() {
+bool LearnerList<Entry>::Open() {
   entries_.clear();
-  const StoreFileRead read = ReadStoreFile(path_, HeaderOf<Entry>(), &LineOk<Entry>);
-  message_ = read.message;
-  for (const std::string& line : read.lines) {
-    Entry e;
-    ParseEntry(line, e);
-    if (IndexOf(e.direction, e.headword) < 0 && entries_.size() < kMaxEntries) entries_.push_back(std::move(e));
+  message_.clear();
+  const std::string folder = FolderOf(path_);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT) return true;  // nothing kept yet
+  if (!CloseOwnFolder(folder, message_)) {
+    message_ = "Not reading " + path_ + ": " + message_ + ". No change is saved there.";
+    return false;
   }
+  // Without the lock (a folder that cannot be written, a writer that takes long) the file
+  // is only read; the next change does the rest under the lock.
+  const StoreLock lock(path_, kOpenLockWaitMs);
+  if (lock.Held()) RemoveStaleTemporaries(path_);
+  const StoreFileRead read = ReadStoreFile(path_, HeaderOf<Entry>(), &LineOk<Entry>);
+  switch (read.state) {
+    case StoreFileRead::State::Missing: return true;
+    case StoreFileRead::State::Unreadable: message_ = read.message; return false;
+    case StoreFileRead::State::Damaged:
+      if (!lock.Held()) {
+        message_ = read.message + " It is moved aside at the next change.";
+        return true;
+      }
+      return SetDamagedFileAside(path_, message_);
+    case StoreFileRead::State::Read: entries_ = EntriesOf<Entry>(read.lines, limit_); return true;
+  }
+  return true;
 }
 
 template <typename Entry>
-bool LearnerList<Entry>::Save() {
-  std::string text(HeaderOf<Entry>());
-  text += '\n';
-  for (const Entry& e : entries_) {
-    text += FormatEntry(e);
-    text += '\n';
-  }
-  std::string error;
-  const auto slash = path_.rfind('/');
-  if ((slash == std::string::npos || slash == 0 || MakeFolders(path_.substr(0, slash), error)) &&
-      WriteFileAtomically(path_, text, error)) {
+bool LearnerList<Entry>::Apply(Change change) {
+  change(entries_);
+  ++outstanding_;
+  Write write = [path = path_, limit = limit_, change = std::move(change)] {
+    return WriteChange<Entry>(path, limit, change);
+  };
+  if (post_) {
+    post_(std::move(write));
     return true;
   }
-  message_ = error;
-  return false;
+  return Settle(write());
 }
 
 template <typename Entry>
-void LearnerList<Entry>::PutFirst(Entry entry) {
-  const auto at = IndexOf(entry.direction, entry.headword);
-  if (at >= 0) entries_.erase(entries_.begin() + at);
-  entries_.insert(entries_.begin(), std::move(entry));
-  if (entries_.size() > kMaxEntries) entries_.resize(kMaxEntries);
+bool LearnerList<Entry>::Settle(ListWrite<Entry> written) {
+  if (outstanding_ > 0) --outstanding_;
+  message_ = std::move(written.message);
+  if (written.ok && outstanding_ == 0) entries_ = std::move(written.entries);
+  return written.ok;
+}
+
+template <typename Entry>
+bool LearnerList<Entry>::Clear() {
+  return Apply([](std::vector<Entry>& entries) { entries.clear(); });
+}
+
+template <typename Entry>
+typename LearnerList<Entry>::Change LearnerList<Entry>::PutFirst(Entry entry) const {
+  return [entry = std::move(entry), limit = limit_](std::vector<Entry>& entries) {
+    const auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+      return e.direction == entry.direction && e.headword == entry.headword;
+    });
+    if (same != entries.end()) entries.erase(same);
+    entries.insert(entries.begin(), entry);
+    if (entries.size() > limit) entries.resize(limit);
+  };
 }
 
 template <typename Entry>
@@ -143,8 +251,7 @@ template class LearnerList<WordBookEntry>;
 
 bool History::Add(Direction d, std::string_view headword, std::int64_t seen_at) {
   if (headword.empty()) return false;
-  PutFirst(HistoryEntry{d, std::string(headword), seen_at});
-  return Save();
+  return Apply(PutFirst(HistoryEntry{d, std::string(headword), seen_at}));
 }
 
 bool WordBook::Add(Direction d, std::string_view headword, std::string_view translation) {
@@ -157,15 +264,14 @@ bool WordBook::Add(Direction d, std::string_view headword, std::string_view tran
       lines += '\n';
     }
   }
-  PutFirst(WordBookEntry{d, std::string(headword), std::move(lines)});
-  return Save();
+  return Apply(PutFirst(WordBookEntry{d, std::string(headword), std::move(lines)}));
 }
 
 bool WordBook::Remove(Direction d, std::string_view headword) {
-  const auto at = IndexOf(d, headword);
-  if (at < 0) return true;
-  entries_.erase(entries_.begin() + at);
-  return Save();
+  if (IndexOf(d, headword) < 0) return true;
+  return Apply([d, headword = std::string(headword)](std::vector<WordBookEntry>& entries) {
+    std::erase_if(entries, [&](const WordBookEntry& e) { return e.direction == d && e.headword == headword; });
+  });
 }
 
 bool WordBook::Toggle(Direction d, std::string_view headword, std::string_view translation) {

@@ -1,13 +1,19 @@
 #pragma once
 // What a learner keeps between sessions: the history of the entries looked at and the
 // word book of starred entries. Both are lists, newest first, of entries of either
-// direction, at most kMaxEntries long, and each change is on the disk when the call
-// returns. Text is held 8-bit like the dictionary's: a Turkish headword in Windows-1254
-// with its Bulgarian translation in Windows-1251, and the other way round; the files
-// hold UTF-8.
+// direction; the history keeps its newest kMaxHistoryEntries, the word book every entry.
+// Text is held 8-bit like the dictionary's: a Turkish headword in Windows-1254 with its
+// Bulgarian translation in Windows-1251, and the other way round; the files hold UTF-8.
+//
+// Several programs may change one file (the window, the command line): each change is
+// made, under the file's lock, to what the file holds at that moment, never by writing a
+// list read earlier over it. A change is on the disk when the call returns, or, for a list
+// that writes later (the window's), when its write has run.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +23,7 @@
 
 namespace tarvelo::learning {
 
-inline constexpr std::size_t kMaxEntries = 1000;
+inline constexpr std::size_t kMaxHistoryEntries = 1000;
 
 // "tr" for Turkish→Bulgarian, "bg" for Bulgarian→Turkish, and back.
 std::string_view DirectionTag(Direction d);
@@ -29,7 +35,7 @@ CodePage TranslationCodePage(Direction d);
 
 struct HistoryEntry {
   Direction direction = Direction::TurkishToBulgarian;
-  std::string headword;     // 8-bit
+  std::string headword;      // 8-bit
   std::int64_t seen_at = 0;  // seconds since 1970
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
@@ -41,47 +47,74 @@ struct WordBookEntry {
   friend bool operator==(const WordBookEntry&, const WordBookEntry&) = default;
 };
 
-// A list kept in one file. Open reads it (a damaged file is moved aside and the list
-// starts empty; Message() says so); every change writes the whole file again.
+// What writing one change found.
+template <typename Entry>
+struct ListWrite {
+  bool ok = false;
+  std::vector<Entry> entries;  // the file's list with the change, when ok
+  std::string message;         // why it was not written, or a damaged file set aside on the way
+};
+
+// A list kept in one file.
 template <typename Entry>
 class LearnerList {
  public:
-  explicit LearnerList(std::string path) : path_(std::move(path)) {}
+  // A change, made to the list the file holds when it is written.
+  using Change = std::function<void(std::vector<Entry>&)>;
+  // The write of one change: takes the lock, reads the file, changes, writes, lets go.
+  using Write = std::function<ListWrite<Entry>()>;
+
+  LearnerList(std::string path, std::size_t limit) : path_(std::move(path)), limit_(limit) {}
 
   const std::string& Path() const { return path_; }
   const std::vector<Entry>& Entries() const { return entries_; }
-  // Why the file was set aside when it was opened, or why the last change could not be
+  // Why the file was set aside or cannot be read, or why the last change could not be
   // written (the list in memory keeps the change); empty when all is well.
   const std::string& Message() const { return message_; }
 
-  void Open();
-  bool Clear() {
-    entries_.clear();
-    return Save();
-  }
+  // Reads the file, and removes what writers killed while writing left beside it. False
+  // when the file is there but cannot be read, or its folder is not the user's own: the
+  // list is then empty, Message() says why, and no change is saved to that file while it
+  // stays so. A damaged file is moved aside (Message() says so) and the list starts empty.
+  bool Open();
+  bool Clear();
+
+  // From now on each change is applied to the list in memory at once and its write is
+  // handed to `post`, which must run the writes one at a time in the order given (on a
+  // thread of its own, say) and hand each result to Settle on this list's thread.
+  void WriteLater(std::function<void(Write)> post) { post_ = std::move(post); }
+  // Takes back a write's result; once none is outstanding, the list in memory becomes the
+  // file's (with what other programs added). Returns whether it was written.
+  bool Settle(ListWrite<Entry> written);
+  // Whether writes handed to `post` have not come back yet.
+  bool Saving() const { return outstanding_ > 0; }
 
  protected:
-  bool Save();
-  // Puts `entry` first, dropping an older one of the same direction and headword and
-  // whatever falls past kMaxEntries.
-  void PutFirst(Entry entry);
+  // Applies `change` to the list in memory and to the file.
+  bool Apply(Change change);
   std::ptrdiff_t IndexOf(Direction d, std::string_view headword) const;
+  // The change that puts `entry` first, dropping an older one of the same direction and
+  // headword and whatever falls past the limit.
+  Change PutFirst(Entry entry) const;
 
   std::string path_;
+  std::size_t limit_;
   std::vector<Entry> entries_;
   std::string message_;
+  std::function<void(Write)> post_;
+  std::size_t outstanding_ = 0;
 };
 
 class History : public LearnerList<HistoryEntry> {
  public:
-  using LearnerList::LearnerList;
+  explicit History(std::string path) : LearnerList(std::move(path), kMaxHistoryEntries) {}
   // The entry moves to the top when it is there already.
   bool Add(Direction d, std::string_view headword, std::int64_t seen_at);
 };
 
 class WordBook : public LearnerList<WordBookEntry> {
  public:
-  using LearnerList::LearnerList;
+  explicit WordBook(std::string path) : LearnerList(std::move(path), std::numeric_limits<std::size_t>::max()) {}
   bool Contains(Direction d, std::string_view headword) const { return IndexOf(d, headword) >= 0; }
   bool Add(Direction d, std::string_view headword, std::string_view translation);
   bool Remove(Direction d, std::string_view headword);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace tarvelo {
 namespace {
@@ -39,7 +40,7 @@ PrivateFolderSources PrivateFolderSources::FromEnvironment() {
 }
 
 bool IsPrivateFolder(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (!IsAbsolute(path) || lstat(path.c_str(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
@@ -61,7 +62,7 @@ PrivateFolderChoice ChoosePrivateFolder(const PrivateFolderSources& sources) {
   }
   const std::string folder = cache + "/tarvelo";
   if (!MakeFolder(cache, choice.error) || !MakeFolder(folder, choice.error)) return choice;
-  struct stat st{};
+  struct stat st {};
   if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
     choice.error = "the folder " + folder + " is not the user's own";
     return choice;
@@ -72,6 +73,27 @@ PrivateFolderChoice ChoosePrivateFolder(const PrivateFolderSources& sources) {
   }
   choice.folder = folder;
   return choice;
+}
+
+bool CloseOwnFolder(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    error = "cannot use the folder " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    error = path + " is not a folder";
+    return false;
+  }
+  if (st.st_uid != geteuid()) {
+    error = "the folder " + path + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    return false;
+  }
+  if ((st.st_mode & 022) != 0 && chmod(path.c_str(), st.st_mode & 07755) != 0) {
+    error = "cannot close the folder " + path + " to others: " + std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tarvelo

@@ -25,6 +25,12 @@ struct PrivateFolderSources {
 // user and closed to group and others (mode 0700 or narrower).
 bool IsPrivateFolder(const std::string& path);
 
+// Whether `path` (links followed) is a folder of the current user that nobody else can
+// write to. A folder of the user's own that its group or others may write to is closed to
+// them (those write bits are taken away, the rest is kept). Anything else (no folder, a
+// folder of another user) is refused; `error` then says why, naming the path.
+bool CloseOwnFolder(const std::string& path, std::string& error);
+
 // The runtime folder when IsPrivateFolder; else "<cache>/tarvelo", cache being
 // $XDG_CACHE_HOME when absolute or "<home>/.cache", created with mode 0700 where missing
 // and narrowed to 0700 when it is the user's own but open.

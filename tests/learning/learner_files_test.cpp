@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,9 +33,7 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-void WriteAll(const fs::path& p, std::string_view text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
+void WriteAll(const fs::path& p, std::string_view text) { std::ofstream(p, std::ios::binary) << text; }
 
 class LearnerFilesTest : public ::testing::Test {
  protected:
@@ -61,8 +60,7 @@ TEST_F(LearnerFilesTest, HistoryKeepsNewestFirstBothDirectionsAcrossOpening) {
   History again(path);
   again.Open();
   EXPECT_TRUE(again.Message().empty()) << again.Message();
-  const std::vector<HistoryEntry> want = {
-      {TR, Tr("gözlük"), 400}, {TR, Tr("ev"), 300}, {BG, Bg("книга"), 200}};
+  const std::vector<HistoryEntry> want = {{TR, Tr("gözlük"), 400}, {TR, Tr("ev"), 300}, {BG, Bg("книга"), 200}};
   EXPECT_EQ(again.Entries(), want);
   // The same spelling in the other direction is another entry.
   ASSERT_TRUE(again.Add(BG, "ev", 500));
@@ -74,20 +72,37 @@ TEST_F(LearnerFilesTest, HistoryKeepsNewestFirstBothDirectionsAcrossOpening) {
   EXPECT_TRUE(cleared.Entries().empty());
 }
 
-TEST_F(LearnerFilesTest, ListsStopAtTheLimitDroppingTheOldest) {
-  const fs::path path = dir_ / "history.tsv";
+// The history keeps the newest entries; the word book keeps every entry, however many.
+TEST_F(LearnerFilesTest, HistoryDropsItsOldestPastTheLimitTheWordBookKeepsAll) {
+  const fs::path history_path = dir_ / "history.tsv";
   std::string full = "tarvelo history 1\n";
-  for (std::size_t i = kMaxEntries; i > 0; --i) full += "tr\t" + std::to_string(i) + "\tw" + std::to_string(i) + "\n";
-  WriteAll(path, full);
-  History h(path.string());
+  for (std::size_t i = kMaxHistoryEntries; i > 0; --i) {
+    full += "tr\t" + std::to_string(i) + "\tw" + std::to_string(i) + "\n";
+  }
+  WriteAll(history_path, full);
+  History h(history_path.string());
   h.Open();
-  ASSERT_EQ(h.Entries().size(), kMaxEntries);
+  ASSERT_EQ(h.Entries().size(), kMaxHistoryEntries);
   ASSERT_TRUE(h.Add(TR, "new", 5000));
-  History again(path.string());
+  History again(history_path.string());
   again.Open();
-  ASSERT_EQ(again.Entries().size(), kMaxEntries);
+  ASSERT_EQ(again.Entries().size(), kMaxHistoryEntries);
   EXPECT_EQ(again.Entries().front().headword, "new");
   EXPECT_EQ(again.Entries().back().headword, "w2");  // w1, the oldest, fell off
+
+  constexpr std::size_t kBig = 1500;
+  const fs::path book_path = dir_ / "wordbook.tsv";
+  std::string book_text = "tarvelo word book 1\n";
+  for (std::size_t i = kBig; i > 0; --i) book_text += "tr\tw" + std::to_string(i) + "\tкъща\n";
+  WriteAll(book_path, book_text);
+  WordBook book(book_path.string());
+  book.Open();
+  ASSERT_EQ(book.Entries().size(), kBig);
+  ASSERT_TRUE(book.Add(TR, "new", Bg("нов")));
+  WordBook book_again(book_path.string());
+  book_again.Open();
+  ASSERT_EQ(book_again.Entries().size(), kBig + 1);
+  EXPECT_EQ(book_again.Entries().back().headword, "w1");
 }
 
 TEST_F(LearnerFilesTest, WordBookStarsAndUnstarsAndKeepsTranslations) {
@@ -169,6 +184,243 @@ TEST_F(LearnerFilesTest, AFailedWriteSaysWhyAndKeepsTheListInMemory) {
   EXPECT_EQ(ReadAll(dir_ / "not-a-folder"), "x");
 }
 
+// Runs `body` as an ordinary user: root reads a file whatever its mode. Under root the
+// folder is handed to "nobody" and `body` runs in a child process that became "nobody".
+template <typename Body>
+void AsOrdinaryUser(const fs::path& dir, Body body) {
+  if (::geteuid() != 0) {
+    body();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    ASSERT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    body();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's checks failed: " << status;
+  ASSERT_EQ(::chown(dir.c_str(), 0, 0), 0);
+}
+
+// A file that is there but cannot be read is told, with its path, and left as it is: no
+// change is written over it and it is not set aside.
+TEST_F(LearnerFilesTest, UnreadableFileIsToldAndNeverOverwritten) {
+  const std::string kept = "tarvelo word book 1\ntr\tev\tкъща\n";
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& path, const std::string& text);
+  } cases[] = {
+      {"mode 000",
+       [](const fs::path& path, const std::string& text) {
+         WriteAll(path, text);
+         fs::permissions(path, fs::perms::none);
+       }},
+      {"a folder in its place",
+       [](const fs::path& path, const std::string& text) {
+         fs::create_directory(path);
+         WriteAll(path / "inside", text);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = dir_ / "wordbook.tsv";
+    c.make(path, kept);
+    AsOrdinaryUser(dir_, [&] {
+      WordBook book(path.string());
+      EXPECT_FALSE(book.Open());
+      EXPECT_NE(book.Message().find(path.string()), std::string::npos) << book.Message();
+      EXPECT_TRUE(book.Entries().empty());
+      EXPECT_FALSE(book.Add(TR, "okul", Bg("училище")));
+      EXPECT_NE(book.Message().find(path.string()), std::string::npos) << book.Message();
+      // A writer that never opened the list first is refused too.
+      WordBook other(path.string());
+      EXPECT_FALSE(other.Add(BG, Bg("къща"), "ev"));
+      History history((dir_ / "history.tsv").string());
+      EXPECT_TRUE(history.Open());  // the other list is not concerned
+    });
+    EXPECT_FALSE(fs::exists(dir_ / "wordbook.tsv.damaged"));
+    if (fs::is_directory(path)) {
+      EXPECT_EQ(ReadAll(path / "inside"), kept);
+    } else {
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::none);
+      fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(ReadAll(path), kept);
+    }
+    fs::remove_all(path);
+  }
+}
+
+// Each writer reads the file again under the lock and changes what it holds, so a list
+// opened long ago never writes its old contents over a newer word.
+TEST_F(LearnerFilesTest, WritersInAnyOrderKeepEachOthersWords) {
+  const std::string path = (dir_ / "wordbook.tsv").string();
+  WordBook window(path);
+  ASSERT_TRUE(window.Open());
+  ASSERT_TRUE(window.Add(TR, "ev", Bg("къща")));
+  WordBook cli(path);
+  ASSERT_TRUE(cli.Add(TR, "kitap", Bg("книга")));
+  ASSERT_TRUE(window.Add(TR, "okul", Bg("училище")));
+  EXPECT_TRUE(window.Contains(TR, "kitap"));  // the window's list follows the file
+  ASSERT_TRUE(cli.Add(BG, Bg("къща"), "ev"));
+  ASSERT_TRUE(window.Remove(TR, "ev"));  // a removal takes out that word only
+
+  WordBook after(path);
+  after.Open();
+  std::vector<std::string> words;
+  for (const auto& e : after.Entries()) words.push_back(e.headword);
+  EXPECT_EQ(words, (std::vector<std::string>{Bg("къща"), "okul", "kitap"}));
+
+  const std::string history_path = (dir_ / "history.tsv").string();
+  History first(history_path), second(history_path);
+  first.Open();
+  second.Open();
+  ASSERT_TRUE(first.Add(TR, "ev", 1));
+  ASSERT_TRUE(second.Add(TR, "okul", 2));
+  ASSERT_TRUE(first.Add(TR, "kitap", 3));
+  EXPECT_EQ(first.Entries().size(), 3u);
+}
+
+// Processes adding at the same moment lose none of each other's words.
+TEST_F(LearnerFilesTest, ConcurrentWritersKeepEveryWord) {
+  const std::string path = (dir_ / "wordbook.tsv").string();
+  constexpr int kWriters = 4, kWords = 25;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0; i < kWords; ++i) {
+        WordBook book(path);  // as the command line does: open, add, end
+        book.Open();
+        if (!book.Add(TR, "w" + std::to_string(w) + "-" + std::to_string(i), Bg("дума"))) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  WordBook book(path);
+  ASSERT_TRUE(book.Open());
+  EXPECT_TRUE(book.Message().empty()) << book.Message();
+  EXPECT_EQ(book.Entries().size(), static_cast<std::size_t>(kWriters * kWords));
+}
+
+// Files saved by a spreadsheet or an editor elsewhere: CR LF line ends, a byte order mark.
+TEST_F(LearnerFilesTest, CrLfAndByteOrderMarkAreRead) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"CR LF", "tarvelo word book 1\r\ntr\tev\tкъща\r\nbg\tкнига\tkitap\r\n"},
+      {"byte order mark", bom + "tarvelo word book 1\ntr\tev\tкъща\nbg\tкнига\tkitap\n"},
+      {"both", bom + "tarvelo word book 1\r\ntr\tev\tкъща\r\nbg\tкнига\tkitap\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = dir_ / "wordbook.tsv";
+    WriteAll(path, c.text);
+    WordBook book(path.string());
+    ASSERT_TRUE(book.Open());
+    EXPECT_TRUE(book.Message().empty()) << book.Message();
+    EXPECT_EQ(book.Entries(), (std::vector<WordBookEntry>{{TR, "ev", Bg("къща")}, {BG, Bg("книга"), "kitap"}}));
+    EXPECT_FALSE(fs::exists(dir_ / "wordbook.tsv.damaged"));
+    // The next change writes the program's own form.
+    ASSERT_TRUE(book.Add(TR, "okul", Bg("училище")));
+    EXPECT_EQ(ReadAll(path), "tarvelo word book 1\ntr\tokul\tучилище\ntr\tev\tкъща\nbg\tкнига\tkitap\n");
+  }
+  const fs::path history_path = dir_ / "history.tsv";
+  WriteAll(history_path, bom + "tarvelo history 1\r\ntr\t5\tev\r\n");
+  History history(history_path.string());
+  ASSERT_TRUE(history.Open());
+  EXPECT_EQ(history.Entries(), (std::vector<HistoryEntry>{{TR, "ev", 5}}));
+}
+
+// The files in `dir` whose names hold ".tmp".
+std::vector<std::string> Temporaries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.find(".tmp") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A pid no process has now: a child that has ended.
+pid_t DeadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A temporary file is always a new one (a link planted where a name could be guessed is
+// not followed), and what killed writers left behind goes at the next start.
+TEST_F(LearnerFilesTest, TemporaryFilesAreNewAndStaleOnesRemoved) {
+  const fs::path victim = dir_ / "victim";
+  WriteAll(victim, "mine");
+  const std::string pid = std::to_string(::getpid());
+  fs::create_symlink(victim, dir_ / ("wordbook.tsv.tmp" + pid));
+  fs::create_symlink(victim, dir_ / ("history.tsv.tmp" + pid));
+  WordBook book((dir_ / "wordbook.tsv").string());
+  ASSERT_TRUE(book.Add(TR, "ev", Bg("къща")));
+  History history((dir_ / "history.tsv").string());
+  ASSERT_TRUE(history.Add(TR, "ev", 1));
+  EXPECT_EQ(ReadAll(victim), "mine");
+  EXPECT_EQ(ReadAll(dir_ / "wordbook.tsv"), "tarvelo word book 1\ntr\tev\tкъща\n");
+  for (const char* name : {"wordbook.tsv.tmp", "history.tsv.tmp"}) fs::remove(dir_ / (name + pid));
+  EXPECT_EQ(Temporaries(dir_), std::vector<std::string>{});
+
+  const std::string dead = std::to_string(DeadPid()), live = std::to_string(::getppid());
+  for (const std::string& name :
+       {"wordbook.tsv.tmp" + dead, "wordbook.tsv.tmp" + dead + ".Ab12Cd", "history.tsv.tmp" + dead + ".xYz789",
+        "wordbook.tsv.tmp" + live + ".Ab12Cd", std::string("wordbook.tsv.tmpfoo"), "notes.tmp" + dead}) {
+    WriteAll(dir_ / name, "half");
+  }
+  WordBook again((dir_ / "wordbook.tsv").string());
+  ASSERT_TRUE(again.Open());
+  History history_again((dir_ / "history.tsv").string());
+  ASSERT_TRUE(history_again.Open());
+  EXPECT_EQ(Temporaries(dir_), (std::vector<std::string>{"notes.tmp" + dead, "wordbook.tsv.tmp" + live + ".Ab12Cd",
+                                                         "wordbook.tsv.tmpfoo"}));
+  EXPECT_EQ(again.Entries().size(), 1u);
+}
+
+// The data folder is the user's own and closed to others' writing; a folder of someone
+// else's is neither read nor written.
+TEST_F(LearnerFilesTest, DataFolderMustBeTheUsersOwn) {
+  const fs::path open = dir_ / "open";
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::all);
+  WordBook book((open / "wordbook.tsv").string());
+  ASSERT_TRUE(book.Add(TR, "ev", Bg("къща")));
+  EXPECT_EQ(fs::status(open).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root to be made";
+  const fs::path foreign = dir_ / "foreign";
+  fs::create_directory(foreign);
+  WriteAll(foreign / "wordbook.tsv", "tarvelo word book 1\ntr\tev\tкъща\n");
+  ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);
+  WordBook theirs((foreign / "wordbook.tsv").string());
+  EXPECT_FALSE(theirs.Open());
+  EXPECT_TRUE(theirs.Entries().empty());
+  EXPECT_NE(theirs.Message().find(foreign.string()), std::string::npos) << theirs.Message();
+  EXPECT_FALSE(theirs.Add(TR, "okul", Bg("училище")));
+  EXPECT_EQ(ReadAll(foreign / "wordbook.tsv"), "tarvelo word book 1\ntr\tev\tкъща\n");
+}
+
 // A writer killed at any moment loses nothing it had finished writing: the file reads
 // without damage and holds every entry whose Add had returned.
 TEST_F(LearnerFilesTest, KillNineWhileWritingLosesNothingWritten) {
@@ -206,6 +458,8 @@ TEST_F(LearnerFilesTest, KillNineWhileWritingLosesNothingWritten) {
     for (int i = 0; i <= done; ++i) {
       ASSERT_TRUE(book.Contains(TR, "w" + std::to_string(i))) << "round " << round << " lost w" << i;
     }
+    // The next start removes what the killed writer left.
+    EXPECT_EQ(Temporaries(dir_), std::vector<std::string>{}) << "round " << round;
   }
 }
 

@@ -33,7 +33,7 @@ class PrivateFolderTest : public ::testing::Test {
     return path;
   }
   static mode_t ModeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     stat(path.c_str(), &st);
     return st.st_mode & 0777;
   }
@@ -112,15 +112,56 @@ TEST_F(PrivateFolderTest, NoFolderIsAnErrorNamingThePath) {
     PrivateFolderSources sources;
     std::string error;
   } cases[] = {
-      {"no home", {"", "", ""}, "no private folder: the runtime folder '' is not the user's own and the home folder is unknown"},
+      {"no home",
+       {"", "", ""},
+       "no private folder: the runtime folder '' is not the user's own and the home folder is unknown"},
       {"relative home", {"", "", "home"}, "no private folder"},
-      {"cache below a file", {"", root_ + "/file/cache", ""}, "cannot create the folder " + root_ + "/file/cache: Not a directory"},
+      {"cache below a file",
+       {"", root_ + "/file/cache", ""},
+       "cannot create the folder " + root_ + "/file/cache: Not a directory"},
   };
   for (const Case& c : cases) {
     const PrivateFolderChoice choice = ChoosePrivateFolder(c.sources);
     EXPECT_EQ(choice.folder, "") << c.what;
     EXPECT_EQ(choice.error.rfind(c.error, 0), 0u) << c.what << ": " << choice.error;
   }
+}
+
+// The learner's data folder: the user's own, and nobody else may write to it.
+TEST_F(PrivateFolderTest, OwnFolderIsClosedToOthersWritingAnythingElseRefused) {
+  std::ofstream(root_ + "/file") << "x";
+  const std::string link = root_ + "/link";
+  fs::create_directory_symlink(Folder("target", 0777), link);
+  struct Case {
+    const char* what;
+    std::string path;
+    mode_t mode_after;  // 0: refused
+    std::string error;
+  } cases[] = {
+      {"closed", Folder("closed", 0700), 0700, ""},
+      {"readable by others", Folder("readable", 0755), 0755, ""},
+      {"writable by all", Folder("open", 0777), 0755, ""},
+      {"writable by the group, sticky", Folder("sticky", 01770), 01750, ""},
+      {"a link to an open folder of ours", link, 0755, ""},
+      {"a file", root_ + "/file", 0, root_ + "/file is not a folder"},
+      {"missing", root_ + "/missing", 0, "cannot use the folder " + root_ + "/missing: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(CloseOwnFolder(c.path, error), c.mode_after != 0) << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+    if (c.mode_after != 0) {
+      struct stat st {};
+      stat(c.path.c_str(), &st);
+      EXPECT_EQ(st.st_mode & 07777, c.mode_after) << c.what;
+    }
+  }
+  if (geteuid() != 0) return;  // only root can give a folder to another user
+  const std::string theirs = Folder("theirs", 0700);
+  ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+  std::string error;
+  EXPECT_FALSE(CloseOwnFolder(theirs, error));
+  EXPECT_EQ(error, "the folder " + theirs + " belongs to another user (uid 65534)");
 }
 
 }  // namespace
