@@ -14,12 +14,12 @@ namespace {
 
 constexpr const char* kUsage = "usage: wordbook list | wordbook export FILE | wordbook add tr|bg HEADWORD";
 
-// The word book as the program keeps it; a damaged file is reported and set aside.
-learning::WordBook OpenWordBook() {
-  learning::WordBook book(learning::WordBookPath());
-  book.Open();
+// The word book as the program keeps it; a damaged file is reported and set aside. False
+// (told) when the file is there but cannot be read.
+bool OpenWordBook(learning::WordBook& book) {
+  const bool read = book.Open();
   if (!book.Message().empty()) std::cerr << "tarvelo-cli: " << book.Message() << '\n';
-  return book;
+  return read;
 }
 
 std::string OneLine(std::string_view utf8) {
@@ -38,12 +38,12 @@ int Add(const Args& args) {
     if (heads[i] != headword) continue;
     const std::string_view translation =
         d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(i).translation : store.ReadBulgarianEntry(i);
-    learning::WordBook book = OpenWordBook();
-    if (!book.Add(d, headword, translation)) {
-      std::cerr << "tarvelo-cli: " << book.Message() << '\n';
-      return 1;
-    }
-    return 0;
+    learning::WordBook book(learning::WordBookPath());
+    if (!OpenWordBook(book)) return 1;
+    const bool added = book.Add(d, headword, translation);
+    // Why not, or a damaged file found and set aside on the way.
+    if (!book.Message().empty()) std::cerr << "tarvelo-cli: " << book.Message() << '\n';
+    return added ? 0 : 1;
   }
   std::cerr << "tarvelo-cli: wordbook: no headword '" << Shown(args[2]) << "'\n";
   return 2;
@@ -94,7 +94,8 @@ int RunWordBook(const Args& args) {
   if (args.empty()) return UsageError(kUsage);
   if (args[0] == "add") return Add(args);
   if (args[0] == "list" && args.size() == 1) {
-    const learning::WordBook book = OpenWordBook();
+    learning::WordBook book(learning::WordBookPath());
+    if (!OpenWordBook(book)) return 1;
     for (const learning::WordBookEntry& e : book.Entries()) {
       std::cout << learning::DirectionTag(e.direction) << '\t'
                 << ToUtf8(e.headword, learning::HeadwordCodePage(e.direction)) << '\t'
@@ -103,7 +104,9 @@ int RunWordBook(const Args& args) {
     return 0;
   }
   if (args[0] == "export" && args.size() == 2) {
-    const std::string tsv = OpenWordBook().ExportTsv();
+    learning::WordBook book(learning::WordBookPath());
+    if (!OpenWordBook(book)) return 1;
+    const std::string tsv = book.ExportTsv();
     if (args[1] == "-") {
       std::cout << tsv;
       return 0;

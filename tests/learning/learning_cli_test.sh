@@ -30,6 +30,36 @@ err=$("$cli" wordbook list 2>&1 >/dev/null)
 case "$err" in *"wordbook.tsv.damaged"*) ;; *) echo "FAIL damaged file message: $err"; fail=1;; esac
 [ "$(cat "$book.damaged")" = "garbage" ] || { echo "FAIL the damaged file was not kept"; fail=1; }
 
+# A word book saved by a spreadsheet (CR LF, a byte order mark) is read, not set aside.
+rm -f "$book.damaged"
+printf '\357\273\277tarvelo word book 1\r\ntr\taba\tаба\r\n' > "$book"
+got=$("$cli" wordbook list 2>&1)
+[ "$got" = "tr	aba	аба" ] || { echo "FAIL a CR LF word book with a byte order mark: $got"; fail=1; }
+[ ! -e "$book.damaged" ] || { echo "FAIL a CR LF word book was set aside"; fail=1; }
+
+# A word book that is there but cannot be read is an error naming it (status 1), and is
+# left as it is. Root reads any file: the commands then run as "nobody".
+kept='tarvelo word book 1
+tr	ev	къща'
+printf '%s\n' "$kept" > "$book"
+chmod 000 "$book"
+as_user=
+if [ "$(id -u)" = 0 ]; then
+  chown -R 65534:65534 "$XDG_DATA_HOME"
+  as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+for command in "list" "add tr aba" "export -"; do
+  # shellcheck disable=SC2086
+  err=$($as_user "$cli" wordbook $command 2>&1 >/dev/null)
+  status=$?
+  [ $status = 1 ] || { echo "FAIL wordbook $command on an unreadable file: status $status"; fail=1; }
+  case "$err" in *"$book"*"Permission denied"*) ;; *) echo "FAIL wordbook $command does not say why: $err"; fail=1;; esac
+done
+chmod 600 "$book"
+[ "$(cat "$book")" = "$kept" ] || { echo "FAIL the unreadable word book was changed"; cat "$book"; fail=1; }
+[ ! -e "$book.damaged" ] || { echo "FAIL the unreadable word book was set aside"; fail=1; }
+[ -n "$as_user" ] && chown -R 0:0 "$XDG_DATA_HOME"
+
 # Speech to a wave file: a RIFF header and more than a few hundred milliseconds of sound.
 for args in "tr merhaba" "bg здравей"; do
   set -- $args
