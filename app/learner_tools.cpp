@@ -1,6 +1,7 @@
 #include "app/learner_tools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
@@ -17,9 +18,9 @@
 #include "app/image_list.h"
 #include "app/main_window.h"
 #include "app/word_book_window.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spoken_words.h"
-#include "platform/qt/pictures.h"
 
 namespace tarvelo {
 namespace {
@@ -100,15 +101,21 @@ LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
     connect(list, &QAbstractItemView::clicked, this, &LearnerTools::RecordLook);
   }
   connect(window, &TKarpuz::menuLanguageChanged, this, &LearnerTools::Retitle);
-  connect(&SpokenWords::Instance(), &SpokenWords::soundMissing, this, [this] {
-    window_->ui.StatusBar1->showMessage(ToQString(Texts().no_sound_device, Texts().page), 10000);
-  });
+  connect(&SpokenWords::Instance(), &SpokenWords::soundMissing, this,
+          [this] { window_->ui.StatusBar1->showMessage(ToQString(Texts().no_sound_device, Texts().page), 10000); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &LearnerTools::FinishSaving);
   // The window shows its first entry while it is made; what the user brings up later counts.
   QTimer::singleShot(0, this, [this] { armed_ = true; });
   Retitle();
 }
 
-LearnerTools::~LearnerTools() = default;
+// Whatever is on its way to the disk gets there before the window goes: the program's
+// exit commands and SIGTERM/SIGINT end the event loop, which frees the window.
+LearnerTools::~LearnerTools() { FinishSaving(); }
+
+bool LearnerTools::Saving() const { return (history_ && history_->Saving()) || (book_ && book_->Saving()); }
+
+void LearnerTools::FinishSaving() { writes_.Drain(); }
 
 WordBookWindow* LearnerTools::BookWindow() const { return book_window_; }
 
@@ -119,6 +126,12 @@ learning::History& LearnerTools::History() {
     history_ = std::make_unique<learning::History>(learning::HistoryPath());
     history_->Open();
     TellOnce(history_->Message(), history_told_);
+    history_->WriteLater([this](learning::History::Write write) {
+      writes_.Post([this, write = std::move(write)] {
+        QMetaObject::invokeMethod(
+            this, [this, written = write()] { HistoryWritten(written); }, Qt::QueuedConnection);
+      });
+    });
   }
   return *history_;
 }
@@ -128,8 +141,28 @@ learning::WordBook& LearnerTools::WordBook() {
     book_ = std::make_unique<learning::WordBook>(learning::WordBookPath());
     book_->Open();
     TellOnce(book_->Message(), book_told_);
+    book_->WriteLater([this](learning::WordBook::Write write) {
+      writes_.Post([this, write = std::move(write)] {
+        QMetaObject::invokeMethod(
+            this, [this, written = write()] { WordBookWritten(written); }, Qt::QueuedConnection);
+      });
+    });
   }
   return *book_;
+}
+
+void LearnerTools::HistoryWritten(learning::ListWrite<learning::HistoryEntry> written) {
+  history_->Settle(std::move(written));
+  TellOnce(history_->Message(), history_told_);
+}
+
+// The word book as the file holds it, with what another program (the command line) added.
+void LearnerTools::WordBookWritten(learning::ListWrite<learning::WordBookEntry> written) {
+  book_->Settle(std::move(written));
+  TellOnce(book_->Message(), book_told_);
+  if (book_->Saving()) return;
+  UpdateStar();
+  if (book_window_) book_window_->Refill();
 }
 
 void LearnerTools::TellOnce(const std::string& message, bool& told) {
@@ -172,10 +205,7 @@ void LearnerTools::UpdateStar() {
 void LearnerTools::ToggleStar() {
   const std::string& headword = window_->ui.Label2->Bytes();
   if (!headword.empty()) {
-    learning::WordBook& book = WordBook();
-    const std::size_t before = book.Entries().size();
-    book.Toggle(window_->direction(), headword, window_->ui.Label3->Bytes());
-    if (book.Entries().size() != before) TellOnce(book.Message(), book_told_);
+    WordBook().Toggle(window_->direction(), headword, window_->ui.Label3->Bytes());
     if (book_window_) book_window_->Refill();
   }
   UpdateStar();

@@ -2,7 +2,9 @@
 // What the main window offers a learner: a speak button beside the headword and one beside
 // the translation, a star that keeps the entry in the word book, the History menu of the
 // entries looked at (Ctrl+H), and the word book window (Tools menu). The lists themselves
-// are learning::History and learning::WordBook; their files are read on first use.
+// are learning::History and learning::WordBook; their files are read on first use, and
+// their changes are written on a thread of their own (a write waits for the disk), all
+// of them before the program ends.
 
 #include <QIcon>
 #include <QObject>
@@ -13,6 +15,7 @@
 
 #include "app/learner_texts.h"
 #include "learning/learner_files.h"
+#include "learning/write_queue.h"
 
 class QAction;
 class QMenu;
@@ -49,6 +52,11 @@ class LearnerTools : public QObject {
   WordBookWindow* BookWindow() const;  // null until first shown
   LearnerTexts Texts() const;
 
+  // Whether changes of the history or the word book are still on their way to the disk.
+  bool Saving() const;
+  // Waits until every change made so far is on the disk (or has failed).
+  void FinishSaving();
+
   void ShowWordBook();
   void ToggleStar();
   // The star and its tooltip for the entry on display; called after the word book changed.
@@ -66,6 +74,9 @@ class LearnerTools : public QObject {
   // box at most once for each list.
   void TellOnce(const std::string& message, bool& told);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A write of the history or the word book has come back from the writing thread.
+  void HistoryWritten(learning::ListWrite<learning::HistoryEntry> written);
+  void WordBookWritten(learning::ListWrite<learning::WordBookEntry> written);
 
   TKarpuz* window_;
   std::unique_ptr<learning::History> history_;
@@ -77,6 +88,7 @@ class LearnerTools : public QObject {
   QPointer<WordBookWindow> book_window_;
   // The star, empty and filled: read once, as every entry shown sets one of them.
   QIcon star_icons_[2];
+  learning::WriteQueue writes_;
 };
 
 }  // namespace tarvelo

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -136,12 +137,16 @@ class LearnerWindowTest : public QObject {
     // "e" and the entries passed by while typing "kitap" were not on display long enough.
     Press(Qt::Key_H, Qt::ControlModifier);
     QTRY_VERIFY(L().HistoryMenu->isVisible());
-    QCOMPARE(HistoryMenuTexts(), (QStringList{"ev", QString::fromUtf8("къща"), "kitap", "-", QString::fromUtf8("Geçmişi temizle")}));
+    QCOMPARE(HistoryMenuTexts(),
+             (QStringList{"ev", QString::fromUtf8("къща"), "kitap", "-", QString::fromUtf8("Geçmişi temizle")}));
     // The file holds the same, newest first, so a new run shows it too.
-    const QString file = ReadAll(DataFile("history.tsv"));
-    QVERIFY2(file.indexOf("ev") < file.indexOf(QString::fromUtf8("къща")) &&
-                 file.indexOf(QString::fromUtf8("къща")) < file.indexOf("kitap"),
-             qPrintable(file));
+    // (written on the writing thread, so it may come a moment later)
+    const auto newest_first = [this] {
+      const QString file = ReadAll(DataFile("history.tsv"));
+      return file.contains("kitap") && file.indexOf("ev") < file.indexOf(QString::fromUtf8("къща")) &&
+             file.indexOf(QString::fromUtf8("къща")) < file.indexOf("kitap");
+    };
+    QTRY_VERIFY2(newest_first(), qPrintable(ReadAll(DataFile("history.tsv"))));
 
     // Choosing the Bulgarian entry switches the direction and shows it; it becomes the newest.
     ChooseItem(L().HistoryMenu, L().HistoryMenu->actions().at(1));
@@ -169,11 +174,13 @@ class LearnerWindowTest : public QObject {
     QCOMPARE(clear->objectName(), QString("ClearHistory"));
     ChooseItem(L().HistoryMenu, clear);
     QVERIFY(L().History().Entries().empty());
-    QVERIFY(!ReadAll(DataFile("history.tsv")).contains("kitap"));
+    QTRY_VERIFY(!ReadAll(DataFile("history.tsv")).contains("kitap"));
     QVERIFY(OpenMenu(L().HistoryMenu));
     QCOMPARE(HistoryMenuTexts(), (QStringList{"(boş)", "-", QString::fromUtf8("Geçmişi temizle")}));
     QVERIFY(!L().HistoryMenu->actions().front()->isEnabled());
-    Press(Qt::Key_Escape);
+    // An open menu takes the keys.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!L().HistoryMenu->isVisible());
   }
 
   void starFillsTheWordBookWhichOpensRemovesAndExports() {
@@ -187,7 +194,7 @@ class LearnerWindowTest : public QObject {
     QVERIFY(!L().Star->isChecked());  // the same word of the other direction is its own entry
     Press(Qt::Key_D, Qt::ControlModifier);
     QVERIFY(L().Star->isChecked());
-    QVERIFY(ReadAll(DataFile("wordbook.tsv")).contains(QString::fromUtf8("книга")));
+    QTRY_VERIFY(ReadAll(DataFile("wordbook.tsv")).contains(QString::fromUtf8("книга")));
 
     // The word book window from the Tools menu.
     QMenu* tools = W().MenuItemAt({1})->menu();
@@ -245,7 +252,7 @@ class LearnerWindowTest : public QObject {
     Press(Qt::Key_Delete);
     QCOMPARE(list->topLevelItemCount(), 1);
     QVERIFY(!L().Star->isChecked());
-    QCOMPARE(ReadAll(DataFile("wordbook.tsv")).count('\n'), 2);  // the header and книга
+    QTRY_COMPARE(ReadAll(DataFile("wordbook.tsv")).count('\n'), 2);  // the header and книга
     Press(Qt::Key_Escape);
     QVERIFY(!book->isVisible());
   }
@@ -285,8 +292,32 @@ class LearnerWindowTest : public QObject {
     QVERIFY(L().Star->isChecked());
     QTest::qWait(100);
     QVERIFY(W().findChildren<QMessageBox*>("LearnerFileMessage").isEmpty());
-    QVERIFY(ReadAll(DataFile("wordbook.tsv")).contains("ev"));
+    QTRY_VERIFY(ReadAll(DataFile("wordbook.tsv")).contains("ev"));
     QFile::remove(DataFile("wordbook.tsv.damaged"));
+  }
+
+  // A word book that is there but cannot be read (here a folder in its place, which root
+  // cannot read either) is told once and left as it is; the window goes on.
+  void unreadableWordBookIsToldOnceAndLeftAlone() {
+    w_.reset();
+    QDir().mkpath(DataFile("wordbook.tsv"));
+    Open();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = W().findChild<QMessageBox*>("LearnerFileMessage")) != nullptr);
+    QVERIFY2(box->text().contains(DataFile("wordbook.tsv")), qPrintable(box->text()));
+    Click(box->button(QMessageBox::Ok));
+    QTRY_VERIFY(W().findChildren<QMessageBox*>("LearnerFileMessage").isEmpty());
+    W().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    LookAt("ev");
+    Click(L().Star);
+    QVERIFY(L().Star->isChecked());
+    QTRY_VERIFY(!L().Saving());
+    QVERIFY(W().findChildren<QMessageBox*>("LearnerFileMessage").isEmpty());  // told once
+    QVERIFY(QFileInfo(DataFile("wordbook.tsv")).isDir());
+    QVERIFY(!QFile::exists(DataFile("wordbook.tsv.damaged")));
+    w_.reset();
+    QDir(DataFile("wordbook.tsv")).removeRecursively();
   }
 
   void menusFollowTheMenuLanguage() {
@@ -310,9 +341,9 @@ class LearnerWindowTest : public QObject {
     QTRY_VERIFY(window->isActiveWindow());
     QCOMPARE(window->windowTitle(), QString("Hilfe zu Tarvelo"));
     const QString text = window->Text->toPlainText();
-    for (const char* expected : {"Tastatur", "Ctrl+H", "Programmcode von Tarvelo: Lizenz ", "CC BY-SA 3.0",
-                                 "CC BY-SA 4.0", "Wiktionary", "WikDict", "FreeDict", "Turkish WordNet",
-                                 "FrequencyWords"}) {
+    for (const char* expected :
+         {"Tastatur", "Ctrl+H", "Programmcode von Tarvelo: Lizenz ", "CC BY-SA 3.0", "CC BY-SA 4.0", "Wiktionary",
+          "WikDict", "FreeDict", "Turkish WordNet", "FrequencyWords"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
     Press(Qt::Key_Escape);
