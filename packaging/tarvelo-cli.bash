@@ -2,7 +2,7 @@
 _tarvelo_cli() {
   local cur prev words cword
   _init_completion || return
-  local commands="lookup list conjugate info rtf stats translit keys spell say wordbook --help"
+  local commands="lookup list forms conjugate info rtf stats translit keys spell say wordbook --help"
   if ((cword == 1)); then
     COMPREPLY=($(compgen -W "$commands" -- "$cur"))
     return
@@ -10,6 +10,12 @@ _tarvelo_cli() {
   case "${words[1]}" in
     lookup | list)
       ((cword == 2)) && COMPREPLY=($(compgen -W "tr bg" -- "$cur")) ;;
+    forms)
+      if ((cword == 2)); then
+        COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
+      elif ((cword == 3)); then
+        COMPREPLY=($(compgen -W "--all" -- "$cur"))
+      fi ;;
     say)
       if ((cword == 2)); then
         COMPREPLY=($(compgen -W "tr bg" -- "$cur"))

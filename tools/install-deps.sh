@@ -16,6 +16,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # Man pages, the launcher and AppStream checks, the Debian package.
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion
+  # The spelling dictionaries the word-form tests check every printed form against.
+  hunspell hunspell-bg hunspell-tr
 )
 # Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`,
 # `install-deps.sh office`.
@@ -32,7 +34,6 @@ for group in "$@"; do
     # the Turkish WordNet; hunspell with the Bulgarian affix rules lemmatises the word
     # frequency lists.
     lexicon) packages+=(
-      hunspell hunspell-bg
       dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-pol-tur dict-freedict-swe-tur
       dict-freedict-fra-bul dict-freedict-ita-bul dict-freedict-pol-bul dict-freedict-swe-bul
       dict-freedict-eng-bul dict-freedict-deu-bul dict-freedict-ell-bul dict-freedict-fin-bul

@@ -46,6 +46,9 @@ std::string DocumentText(std::string_view rtf);
 // Suggestions for a text that is not exactly a headword (suggest_commands.cpp).
 int RunSuggest(const Args& args);
 
+// The forms of a headword (forms_commands.cpp): declension, paradigms, as label<TAB>form lines.
+int RunForms(const Args& args);
+
 // The verb conjugator (conjugator_commands.cpp): the sheet of one tense as text or RTF.
 int RunConjugate(const Args& args);
 

@@ -24,6 +24,10 @@ constexpr Command kCommands[] = {
     {"suggest", RunSuggest,
      "suggest tr|bg TEXT  up to 10 headwords TEXT may mean, best first: headword, how it was found\n"
      "                      (exact case letters form typo \"other language\") and for a form its analysis"},
+    {"forms", RunForms,
+     "forms tr|bg WORD|--all  the forms of a headword, one \"label<TAB>form\" a line: Turkish nouns\n"
+     "                      declined, Bulgarian nouns, adjectives and verbs; none for an invariable word;\n"
+     "                      --all: every headword's, as \"headword<TAB>label<TAB>form\""},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
     {"rtf", RunRtf,
      "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
@@ -48,7 +52,7 @@ void PrintHelp(std::ostream& out) {
          "  1   lookup: another headword is shown; suggest: nothing found, or TEXT has no letters to go by;\n"
          "      say: no sound could be made; any command: a file or the dictionary could not be read\n"
          "      or written\n"
-         "  2   lookup, info, wordbook add: no such headword or document; conjugate: not a Turkish\n"
+         "  2   lookup, info, forms, wordbook add: no such headword or document; conjugate: not a Turkish\n"
          "      infinitive; spell: not a number\n"
          "  3   conjugate: the tense has no such combination\n"
          "  64  the command line was not understood (also an argument that is not UTF-8)\n";

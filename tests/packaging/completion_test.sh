@@ -6,7 +6,7 @@ source "$1"
 fail=0
 # line (the cursor at its end) | the words offered
 cases=(
-  "tarvelo-cli |lookup list conjugate info rtf stats translit keys spell say wordbook --help"
+  "tarvelo-cli |lookup list forms conjugate info rtf stats translit keys spell say wordbook --help"
   "tarvelo-cli l|lookup list"
   "tarvelo-cli lookup |tr bg"
   "tarvelo-cli list b|bg"
@@ -22,6 +22,8 @@ cases=(
   "tarvelo-cli say tr merhaba --|--wav"
   "tarvelo-cli wordbook |list export add"
   "tarvelo-cli wordbook add |tr bg"
+  "tarvelo-cli forms |tr bg"
+  "tarvelo-cli forms tr -|--all"
 )
 for c in "${cases[@]}"; do
   line=${c%%|*}
