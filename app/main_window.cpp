@@ -24,6 +24,7 @@
 #include "app/clipboard_reader.h"
 #include "app/document_view.h"
 #include "app/image_list.h"
+#include "app/forms_panel.h"
 #include "app/learner_tools.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
@@ -121,6 +122,7 @@ void TKarpuz::BuildLayout() {
   BuildToolBar();
   BuildDictionaryView();
   learner_ = new LearnerTools(this);
+  new FormsPanel(this);  // the entry's forms, on demand
   LayOut();
   ConnectHelpTips();
   // Paste keys and the box's menu read the clipboard as the clipboard look-up does, never
