@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"село", "plural definite", "селата"}, Case{"момче", "plural", "момчета"},
                     Case{"име", "plural", "имена"}, Case{"събрание", "plural", "събрания"},
                     Case{"такси", "plural", "таксита"}, Case{"дете", "plural", "деца"}, Case{"човек", "plural", "хора"},
-                    Case{"око", "plural", "очи"}, Case{"майка", "vocative", "майко"}));
+                    Case{"око", "plural", "очи"}, Case{"майка", "vocative", "майко"}),
+    [](const testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 class Adjectives : public testing::TestWithParam<Case> {};
 TEST_P(Adjectives, GiveTheForm) {
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"добър", "masculine definite full", "добрият"}, Case{"силен", "neuter", "силно"},
                     Case{"естествен", "feminine", "естествена"}, Case{"руски", "feminine", "руска"},
                     Case{"руски", "masculine definite full", "руският"}, Case{"бял", "plural", "бели"},
-                    Case{"бял", "feminine", "бяла"}, Case{"достоен", "feminine", "достойна"}));
+                    Case{"бял", "feminine", "бяла"}, Case{"достоен", "feminine", "достойна"}),
+    [](const testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 class Verbs : public testing::TestWithParam<Case> {};
 TEST_P(Verbs, GiveTheForm) {
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"дойда", "imperative 2sg", "ела"},
         // Reflexive verbs: the clitic after the verb, between ще and the verb; no passive.
         Case{"смея се", "present 1sg", "смея се"}, Case{"смея се", "future 3sg", "ще се смее"},
-        Case{"смея се", "aorist 1sg", "смях се"}));
+        Case{"смея се", "aorist 1sg", "смях се"}),
+    [](const testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 TEST(BulgarianParadigms, IntransitiveAndReflexiveVerbsHaveNoPassive) {
   for (const char* v : {"спя", "ходя", "смея се"}) {

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The d/t of -da, -dan.
         Case{"kitap", "ablative", "kitaptan"}, Case{"ev", "locative", "evde"},
         // -lar after a front ending follows its own vowel.
-        Case{"ev", "plural genitive", "evlerin"}, Case{"kız", "possessive 3pl", "kızları"}));
+        Case{"ev", "plural genitive", "evlerin"}, Case{"kız", "possessive 3pl", "kızları"}),
+    [](const testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 TEST(TurkishDeclension, ProperNamesTakeTheirCasesAfterAnApostrophe) {
   const auto istanbul = ByLabel(TurkishProperNameForms(Tr("İstanbul")));
