@@ -45,6 +45,8 @@ std::string DocumentText(std::string_view rtf);
 
 // Suggestions for a text that is not exactly a headword (suggest_commands.cpp).
 int RunSuggest(const Args& args);
+// Every word of a text with the headword it is read as (gloss_commands.cpp).
+int RunGloss(const Args& args);
 
 // The forms of a headword (forms_commands.cpp): declension, paradigms, as label<TAB>form lines.
 int RunForms(const Args& args);

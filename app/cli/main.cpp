@@ -28,6 +28,10 @@ constexpr Command kCommands[] = {
      "forms tr|bg WORD|--all  the forms of a headword, one \"label<TAB>form\" a line: Turkish nouns\n"
      "                      declined, Bulgarian nouns, adjectives and verbs; none for an invariable word;\n"
      "                      --all: every headword's, as \"headword<TAB>label<TAB>form\""},
+    {"gloss", RunGloss,
+     "gloss tr|bg [FILE|-] every word of a UTF-8 text (standard input without FILE), one a line:\n"
+     "                      word, headword, how it was read (exact case letters \"form: ANALYSIS\" typo\n"
+     "                      number, or empty when nothing fits) and translation, separated by tabs"},
     {"info", RunInfo, "info WORD           the additional information of a Turkish headword"},
     {"rtf", RunRtf,
      "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
@@ -50,6 +54,7 @@ void PrintHelp(std::ostream& out) {
   out << "\nExit status:\n"
          "  0   done (lookup: the box shows the found colour)\n"
          "  1   lookup: another headword is shown; suggest: nothing found, or TEXT has no letters to go by;\n"
+         "      gloss: the text is not UTF-8 (the offset of the first bad byte is given);\n"
          "      say: no sound could be made; any command: a file or the dictionary could not be read\n"
          "      or written\n"
          "  2   lookup, info, forms, wordbook add: no such headword or document; conjugate: not a Turkish\n"

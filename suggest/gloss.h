@@ -1,0 +1,67 @@
+#pragma once
+// A whole text read word by word: each word of a Turkish or Bulgarian text with the
+// headword the suggestion engine reads it as, how it was read and the headword's
+// translation. Words that stand together as a multi-word headword (her şey, радвам се) are
+// read as that headword, the longest first; numbers are spelled out by the number speller.
+//
+// The text is UTF-8 and so is every field of the result.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "dictionary/dictionary_store.h"
+#include "suggest/suggestion_engine.h"
+
+namespace tarvelo::suggest {
+
+// The words of a text: runs of letters and digits. In Turkish an apostrophe between two
+// letters or digits stays in the word (İstanbul'da, 1990'da); in Bulgarian a hyphen does
+// (по-добре, някой-друг). Everything else separates words. The text must be valid UTF-8.
+std::vector<std::string_view> SplitWords(Direction d, std::string_view utf8);
+
+struct GlossLine {
+  std::string word;         // as it stands in the text (several words for a multi-word headword)
+  std::string headword;     // empty when nothing fits; for a number, its words in the text's language
+  std::string how;          // "exact", "case", "letters", "form: ANALYSIS", "typo", "number", or empty
+  std::string translation;  // the entry's lines joined by spaces; for a number, its words in the other language
+};
+
+// "word<TAB>headword<TAB>how<TAB>translation".
+std::string FormatGlossLine(const GlossLine& line);
+
+struct GlossResult {
+  bool valid = true;  // false: the text is not UTF-8, and `error_at` is the offset of the fault
+  std::size_t error_at = 0;
+  std::vector<GlossLine> lines;
+};
+
+class Glosser {
+ public:
+  // Multi-word headwords are at most this many words long.
+  static constexpr std::size_t kMaxWords = 4;
+
+  // The store and the engine must outlive the glosser.
+  Glosser(const DictionaryStore& store, const SuggestionEngine& engine);
+
+  GlossResult Gloss(Direction d, std::string_view utf8) const;
+
+ private:
+  struct Reading {
+    std::size_t index = 0;
+    std::string how;
+  };
+  bool Read(Direction d, std::string_view text, bool single_word, Reading& reading) const;
+  GlossLine Line(Direction d, std::string_view text, const Reading& reading) const;
+  static GlossLine Number(Direction d, std::string_view word);
+  // The most words of a multi-word headword that starts with a given (folded) first word.
+  std::size_t LongestStartingWith(Direction d, std::string_view word) const;
+
+  const DictionaryStore& store_;
+  const SuggestionEngine& engine_;
+  std::unordered_map<std::string, std::size_t> turkish_starts_, bulgarian_starts_;
+};
+
+}  // namespace tarvelo::suggest
