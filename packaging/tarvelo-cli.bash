@@ -2,7 +2,7 @@
 _tarvelo_cli() {
   local cur prev words cword
   _init_completion || return
-  local commands="lookup list forms conjugate info rtf stats translit keys spell say wordbook --help"
+  local commands="lookup list forms gloss conjugate info rtf stats translit keys spell say wordbook --help"
   if ((cword == 1)); then
     COMPREPLY=($(compgen -W "$commands" -- "$cur"))
     return
@@ -15,6 +15,12 @@ _tarvelo_cli() {
         COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
       elif ((cword == 3)); then
         COMPREPLY=($(compgen -W "--all" -- "$cur"))
+      fi ;;
+    gloss)
+      if ((cword == 2)); then
+        COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
+      elif ((cword == 3)); then
+        _filedir
       fi ;;
     say)
       if ((cword == 2)); then

@@ -6,7 +6,7 @@ source "$1"
 fail=0
 # line (the cursor at its end) | the words offered
 cases=(
-  "tarvelo-cli |lookup list forms conjugate info rtf stats translit keys spell say wordbook --help"
+  "tarvelo-cli |lookup list forms gloss conjugate info rtf stats translit keys spell say wordbook --help"
   "tarvelo-cli l|lookup list"
   "tarvelo-cli lookup |tr bg"
   "tarvelo-cli list b|bg"
@@ -19,6 +19,8 @@ cases=(
   "tarvelo-cli rtf doc.rtf --r|--roundtrip"
   "tarvelo-cli conjugate gelmek --a|--all --ability"
   "tarvelo-cli say |tr bg"
+  "tarvelo-cli gloss |tr bg"
+  "tarvelo-cli g|gloss"
   "tarvelo-cli say tr merhaba --|--wav"
   "tarvelo-cli wordbook |list export add"
   "tarvelo-cli wordbook add |tr bg"
