@@ -1,6 +1,8 @@
 #include "suggest/gloss.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "numbers/speller.h"
 #include "platform/codepage.h"
@@ -177,6 +179,16 @@ GlossResult Glosser::Gloss(Direction d, std::string_view utf8) const {
     }
     return true;
   };
+  // A text repeats its words: each is read once.
+  std::unordered_map<std::string, std::optional<Reading>> read;
+  const auto read_once = [&](const std::string& text, bool single_word) -> const std::optional<Reading>& {
+    auto [it, fresh] = read.try_emplace(text);
+    if (fresh) {
+      Reading reading;
+      if (Read(d, text, single_word, reading)) it->second = std::move(reading);
+    }
+    return it->second;
+  };
   for (std::size_t i = 0; i < words.size();) {
     const std::string_view word = words[i];
     const std::size_t digits = word.find_first_not_of("0123456789");
@@ -192,20 +204,19 @@ GlossResult Glosser::Gloss(Direction d, std::string_view utf8) const {
     for (std::size_t k = 1; k < together; ++k) {
       if (!adjoining(i + k - 1)) together = k;
     }
-    Reading reading;
     bool found = false;
     for (std::size_t n = together; n >= 2 && !found; --n) {
       std::string joined(word);
       for (std::size_t k = 1; k < n; ++k) (joined += ' ') += words[i + k];
-      if (Read(d, joined, false, reading)) {
-        result.lines.push_back(Line(d, joined, reading));
+      if (const std::optional<Reading>& reading = read_once(joined, false)) {
+        result.lines.push_back(Line(d, joined, *reading));
         i += n;
         found = true;
       }
     }
     if (found) continue;
-    if (Read(d, word, true, reading)) {
-      result.lines.push_back(Line(d, word, reading));
+    if (const std::optional<Reading>& reading = read_once(std::string(word), true)) {
+      result.lines.push_back(Line(d, word, *reading));
     } else {
       result.lines.push_back({std::string(word), {}, {}, {}});
     }
