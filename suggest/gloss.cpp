@@ -22,10 +22,10 @@ std::string Folded(Direction d, std::string_view bytes) {
   return d == Direction::TurkishToBulgarian ? FoldTurkish(bytes) : FoldCyrillic(bytes);
 }
 
-// One character of valid UTF-8 at `at`: its code point and length.
+// One character of UTF-8 at `at`: its code point and length (never past the end of `s`).
 char32_t Decode(std::string_view s, std::size_t at, std::size_t& length) {
   const auto lead = static_cast<unsigned char>(s[at]);
-  length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  length = std::min<std::size_t>(lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, s.size() - at);
   char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
   return cp;
