@@ -1,6 +1,7 @@
 // TKarpuz: layout, command table, creation, destruction and resizing of the main window.
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -64,13 +65,34 @@ TKarpuz* Karpuz() { return g_main_window; }
 
 void CodePageLabel::SetBytes(std::string_view bytes) {
   bytes_.assign(bytes);
-  setText(ToQString(bytes_, page_));
+  ShowText();
 }
 
 void CodePageLabel::SetCodePage(CodePage page) {
   if (page == page_) return;
   page_ = page;
+  ShowText();
+}
+
+void CodePageLabel::ShowText() {
   setText(ToQString(bytes_, page_));
+  Refit();
+}
+
+void CodePageLabel::FitHeightToText(int bottom_margin) {
+  fit_margin_ = bottom_margin;
+  Refit();
+}
+
+void CodePageLabel::Refit() {
+  if (!fit_margin_ || parentWidget() == nullptr) return;
+  // Measuring lays the text out now; a selectable label left to lay it out while it
+  // paints asks for a second paint of the whole label.
+  const int room = std::max(1, parentWidget()->height() - y() - *fit_margin_);
+  const int h = std::clamp(heightForWidth(width()), 1, room);
+  if (h == height()) return;
+  resize(width(), h);
+  (void)heightForWidth(width());
 }
 
 // ---- Construction ----
@@ -392,6 +414,7 @@ void TKarpuz::BuildDictionaryView() {
       ui.Label3,
       QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin, kPanel3Design.height() - 40),
       AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+  ui.Label3->FitHeightToText(4);
 
   ui.Panel2 = new QWidget(ui.Panel1);
   ui.Panel2->setObjectName("Panel2");
@@ -442,6 +465,7 @@ void TKarpuz::LayOut() {
   ui.Panel1->setGeometry(0, kMenuHeight + kToolBarHeight, w, height() - kMenuHeight - kToolBarHeight);
   anchors_.Apply(ui.Panel1->size());
   panel3_anchors_.Apply(ui.Panel3->size());
+  ui.Label3->Refit();
   panel2_anchors_.Apply(ui.Panel2->size());
 }
 
@@ -449,6 +473,7 @@ void TKarpuz::PlacePanels(QRect panel3, QRect panel2) {
   anchors_.Place(ui.Panel3, panel3);
   anchors_.Place(ui.Panel2, panel2);
   panel3_anchors_.Apply(ui.Panel3->size());
+  ui.Label3->Refit();
   panel2_anchors_.Apply(ui.Panel2->size());
 }
 

@@ -63,9 +63,19 @@ class CodePageLabel : public QLabel {
   void SetCodePage(CodePage page);
   CodePage Page() const { return page_; }
 
+  // A word-wrapped label in a room taller than most of its texts keeps its height to its
+  // text's, up to the room left below its top less `bottom_margin`: a new text then repaints
+  // the lines it and the one before covered, not the whole room. Refit() after the label
+  // was placed anew.
+  void FitHeightToText(int bottom_margin);
+  void Refit();
+
  private:
+  void ShowText();
+
   std::string bytes_;
   CodePage page_;
+  std::optional<int> fit_margin_;
 };
 
 class TKarpuz : public QWidget {
