@@ -119,14 +119,21 @@ def measure(command, title, env, keys):
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         # Once started up and idle the splash is gone: the window left is the main window.
+        # Without a window manager the focus can still land on a window that is closing;
+        # then the keys went nowhere and the window is focused anew.
         focus_window(env, proc.pid, title)
-        wait_idle(proc.pid)
-        focus_window(env, proc.pid, title)
-        wait_idle(proc.pid)
-        for key in ("k", "a"):
-            xdotool(env, "key", key)
+        for attempt in range(3):
             wait_idle(proc.pid)
-        check_typed(env, "ka")
+            focus_window(env, proc.pid, title)
+            wait_idle(proc.pid)
+            xdotool(env, "key", "ctrl+a", "BackSpace", "k", "a")
+            wait_idle(proc.pid)
+            try:
+                check_typed(env, "ka", timeout=3.0)
+                break
+            except RuntimeError:
+                if attempt == 2:
+                    raise
         wait_idle(proc.pid)
         # A few unmeasured keys: the first refill and the first paint of each entry.
         for i in range(6):
