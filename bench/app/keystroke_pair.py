@@ -29,10 +29,11 @@ import time
 from startup_pair import start_xvfb
 
 
-def cpu_ns(pid):
-    """CPU time of every thread of `pid`, in nanoseconds (the scheduler's own count)."""
+def cpu_ns(pid, gui_only=False):
+    """CPU time of every thread of `pid` (or of its first thread, the GUI thread), in
+    nanoseconds (the scheduler's own count)."""
     total = 0
-    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+    for path in glob.glob(f"/proc/{pid}/task/{pid if gui_only else '*'}/schedstat"):
         try:
             with open(path) as f:
                 total += int(f.read().split()[0])
@@ -139,14 +140,15 @@ def measure(command, title, env, keys):
         for i in range(6):
             xdotool(env, "key", "l" if i % 2 == 0 else "BackSpace")
             wait_idle(proc.pid)
-        spent = 0
+        spent = gui = 0
         for i in range(keys):
-            before = cpu_ns(proc.pid)
+            before, gui_before = cpu_ns(proc.pid), cpu_ns(proc.pid, gui_only=True)
             xdotool(env, "key", "l" if i % 2 == 0 else "BackSpace")
             wait_idle(proc.pid)
             spent += cpu_ns(proc.pid) - before
+            gui += cpu_ns(proc.pid, gui_only=True) - gui_before
         check_typed(env, "ka" if keys % 2 == 0 else "kal")
-        return spent / keys / 1000.0
+        return spent / keys / 1000.0, gui / keys / 1000.0
     finally:
         proc.terminate()
         try:
@@ -203,17 +205,22 @@ def main():
             xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
-    medians = {name: statistics.median(values) for name, values in runs.items()}
-    print(f"CPU per keystroke through the X server, median of {args.rounds} rounds of {args.keys} keys:")
+    medians = {name: statistics.median(v[0] for v in values) for name, values in runs.items()}
+    gui_medians = {name: statistics.median(v[1] for v in values) for name, values in runs.items()}
+    print(f"CPU per keystroke through the X server, median of {args.rounds} rounds of {args.keys} keys")
+    print(f"(all threads; in brackets the GUI thread alone, without work handed to other threads):")
     for name, value in medians.items():
-        print(f"  {name:16} {value / 1000.0:7.3f} ms   (rounds: {', '.join(f'{v / 1000.0:.3f}' for v in runs[name])})")
+        rounds = ", ".join(f"{v[0] / 1000.0:.3f}" for v in runs[name])
+        print(f"  {name:16} {value / 1000.0:7.3f} ms  ({gui_medians[name] / 1000.0:.3f} ms)   rounds: {rounds}")
     floor = medians["bare line edit"]
     for name, value in medians.items():
         if name != "bare line edit":
-            print(f"  {name} / bare line edit: {value / floor:.2f}")
+            print(f"  {name} / bare line edit: {value / floor:.2f}"
+                  f"  (GUI thread {gui_medians[name] / gui_medians['bare line edit']:.2f})")
     if args.json:
         with open(args.json, "w") as f:
-            json.dump({"cpu_us_per_key": medians, "rounds": runs}, f, indent=2)
+            json.dump({"cpu_us_per_key": medians, "gui_thread_us_per_key": gui_medians, "rounds": runs}, f,
+                      indent=2)
 
 
 if __name__ == "__main__":
