@@ -1,7 +1,6 @@
 // TKarpuz: layout, command table, creation, destruction and resizing of the main window.
 #include "app/main_window.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include <cstdio>
 
