@@ -23,10 +23,9 @@ import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
-from startup_pair import start_xvfb
+from startup_pair import own_desktop
 
 
 def cpu_ns(pid, gui_only=False):
@@ -170,20 +169,7 @@ def main():
     if not shutil.which("xdotool"):
         sys.exit("keystroke_pair: xdotool is needed (tools/install-deps.sh)")
 
-    xvfb = None
-    display = os.environ.get("DISPLAY")
-    if not display:
-        xvfb, display = start_xvfb()
-    home = tempfile.mkdtemp(prefix="tarvelo-keystroke-")
-    runtime = os.path.join(home, "run")
-    os.mkdir(runtime, 0o700)
-    env = {
-        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-        "HOME": home,
-        "XDG_RUNTIME_DIR": runtime,
-        "DISPLAY": display,
-        "QT_QPA_PLATFORM": "xcb",
-    }
+    xvfb, home, env = own_desktop("tarvelo-keystroke-")
     programs = {"tarvelo": ([os.path.abspath(args.tarvelo)], "^Tarvelo$"),
                 "bare line edit": ([os.path.abspath(args.bare), "--line-edit"], None)}
     for peer in args.peer:

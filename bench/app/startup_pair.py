@@ -50,19 +50,14 @@ def start_xvfb():
     return xvfb, f":{number}"
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--pairs", type=int, default=11)
-    parser.add_argument("--json")
-    parser.add_argument("tarvelo")
-    parser.add_argument("bare")
-    args = parser.parse_args()
-
+def own_desktop(prefix):
+    """A display (DISPLAY's, or an Xvfb of its own), and a home and runtime folder of its
+    own: returns the Xvfb to stop (or None), the home to remove and the environment."""
     xvfb = None
     display = os.environ.get("DISPLAY")
     if not display:
         xvfb, display = start_xvfb()
-    home = tempfile.mkdtemp(prefix="tarvelo-startup-")
+    home = tempfile.mkdtemp(prefix=prefix)
     runtime = os.path.join(home, "run")
     os.mkdir(runtime, 0o700)
     env = {
@@ -71,8 +66,20 @@ def main():
         "XDG_RUNTIME_DIR": runtime,
         "DISPLAY": display,
         "QT_QPA_PLATFORM": "xcb",
-        "TARVELO_EXIT_ON_FIRST_PAINT": "1",
     }
+    return xvfb, home, env
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pairs", type=int, default=11)
+    parser.add_argument("--json")
+    parser.add_argument("tarvelo")
+    parser.add_argument("bare")
+    args = parser.parse_args()
+
+    xvfb, home, env = own_desktop("tarvelo-startup-")
+    env["TARVELO_EXIT_ON_FIRST_PAINT"] = "1"
     programs = {"tarvelo": os.path.abspath(args.tarvelo), "bare": os.path.abspath(args.bare)}
     runs = {"tarvelo": [], "bare": []}
     try:
