@@ -78,6 +78,9 @@ class PossessiveTest(unittest.TestCase):
             ("şurup", "şurubu"), ("yoğurt", "yoğurdu"), ("şükür", "şükrü"),
             ("başşehir", "başşehri"), ("katil", "katili"), ("koyun", "koyunu"),
             ("kayın", "kayını"), ("âdet", "âdeti"),
+            ("taklit", "taklidi"), ("ızdırap", "ızdırabı"), ("başrahip", "başrahibi"), ("suikast", "suikastı"),
+            ("ziraat", "ziraati"), ("nasihat", "nasihati"), ("gayrimenkul", "gayrimenkulü"),
+            ("tedarik", "tedariki"), ("teşvik", "teşviki"), ("kitabevi", "kitabevi"),
         ])
 
     def test_compounds(self):

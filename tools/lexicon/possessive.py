@@ -32,6 +32,21 @@ EXCEPTIONS = {
     "yoğurt": "yoğurdu",
     "sinagog": "sinagogu",
     "demagog": "demagoğu",
+    # Loans the flags leave without their softening (taklit ==> taklidi, ızdırap ==>
+    # ızdırabı), with the wrong harmony (suikast ==> suikastı, ziraat ==> ziraati,
+    # gayrimenkul ==> gayrimenkulü) or with a softening they do not take (tedarik ==>
+    # tedariki); kitabevi already ends in the possessive, as basımevi and cezaevi do.
+    "taklit": "taklidi",
+    "cellat": "celladı",
+    "ızdırap": "ızdırabı",
+    "başrahip": "başrahibi",
+    "ziraat": "ziraati",
+    "nasihat": "nasihati",
+    "suikast": "suikastı",
+    "tedarik": "tedariki",
+    "teşvik": "teşviki",
+    "gayrimenkul": "gayrimenkulü",
+    "kitabevi": "kitabevi",
 }
 
 SOFTEN = {"p": "b", "ç": "c", "t": "d", "k": "ğ", "g": "ğ"}
