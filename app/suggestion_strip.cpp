@@ -29,7 +29,9 @@ void SuggestionEngineBuild::Start() {
   if (build_.valid()) return;
   build_ = std::async(std::launch::async, [this] {
     try {
-      promise_.set_value(std::make_shared<const suggest::SuggestionEngine>(store_, resources_));
+      auto engine = std::make_shared<const suggest::SuggestionEngine>(store_, resources_);
+      engine->Prepare();  // every index, here off the window's thread
+      promise_.set_value(std::move(engine));
     } catch (...) {
       promise_.set_exception(std::current_exception());
     }

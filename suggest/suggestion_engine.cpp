@@ -5,7 +5,9 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "conjugator/verb_phrase.h"
 #include "platform/codepage.h"
 #include "suggest/bulgarian_forms.h"
 #include "suggest/edit_distance.h"
@@ -62,11 +64,16 @@ std::vector<std::string> Senses(std::string_view translation) {
     current.clear();
   };
   for (char c : translation) {
-    if (c == '[' || c == '(') ++brackets;
-    else if ((c == ']' || c == ')') && brackets > 0) --brackets;
-    else if (brackets > 0) continue;
-    else if (c == '\r' || c == '\n' || c == ',' || c == ';') flush();
-    else current += c;
+    if (c == '[' || c == '(')
+      ++brackets;
+    else if ((c == ']' || c == ')') && brackets > 0)
+      --brackets;
+    else if (brackets > 0)
+      continue;
+    else if (c == '\r' || c == '\n' || c == ',' || c == ';')
+      flush();
+    else
+      current += c;
   }
   flush();
   return out;
@@ -82,6 +89,57 @@ std::vector<std::string_view> Words(std::string_view sense) {
     if (i > b) out.push_back(sense.substr(b, i - b));
   }
   return out;
+}
+
+bool IsCyrillicVowel(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 0xE0:
+    case 0xE5:
+    case 0xE8:
+    case 0xEE:
+    case 0xF3:
+    case 0xFA:
+    case 0xFE:
+    case 0xFF: return true;
+    default: return false;
+  }
+}
+
+// Whether a folded Bulgarian headword is an adjective: one in -ски/-цки, one with an
+// adverb in -о among the headwords (бавен: бавно), or one whose
+// definite neuter or feminine form is in use (красивото, красивата; доброто, злата,
+// крайната with the fleeting vowel out), or its neuter with its definite masculine
+// (красиво, красивия). A masculine noun has none of these.
+// Heterogeneous look-up of UTF-8 words by a view, without a copy.
+struct ViewHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using WordSet = std::unordered_set<std::string_view, ViewHash, std::equal_to<>>;
+
+bool LooksLikeAdjective(const std::string& word, const WordSet& used,
+                        const std::unordered_map<std::string, std::vector<std::uint32_t>>& headwords) {
+  if (word.ends_with("\xF1\xEA\xE8") || word.ends_with("\xF6\xEA\xE8")) return true;  // ски, цки
+  const std::size_t n = word.size();
+  if (n < 2 || IsCyrillicVowel(word[n - 1])) return false;
+  std::vector<std::string> stems{word};
+  if (n >= 3 && (word[n - 2] == '\xFA' || word[n - 2] == '\xE5') && !IsCyrillicVowel(word[n - 1])) {
+    // добър → добр, зъл → зл; краен → крайн.
+    std::string stem = word.substr(0, n - 2);
+    if (IsCyrillicVowel(stem.back())) stem += '\xE9';
+    stems.push_back(stem + word[n - 1]);
+  }
+  auto in_use = [&](const std::string& stem, const char* ending) {
+    return used.count(ToUtf8(stem + ending, CodePage::Windows1251)) > 0;
+  };
+  for (const std::string& stem : stems) {
+    // An adverb in -о of its own (бавен: бавно).
+    if (headwords.count(stem + "\xEE")) return true;
+    // -ото, -ата; or -о (which a name may also be) with -ия.
+    if (in_use(stem, "\xEE\xF2\xEE") || in_use(stem, "\xE0\xF2\xE0")) return true;
+    if (in_use(stem, "\xEE") && in_use(stem, "\xE8\xFF")) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -121,14 +179,28 @@ struct SuggestionEngine::Candidate {
 
 SuggestionEngine::SuggestionEngine(const DictionaryStore& store, std::string_view turkish_frequencies,
                                    std::string_view bulgarian_frequencies)
-    : store_(store) {
-  turkish_ = BuildList(store, Direction::TurkishToBulgarian, turkish_frequencies);
-  bulgarian_ = BuildList(store, Direction::BulgarianToTurkish, bulgarian_frequencies);
+    : store_(store), turkish_frequencies_(turkish_frequencies), bulgarian_frequencies_(bulgarian_frequencies) {}
+
+// Each list is built on its first use, and the indexes of the translations on the first
+// look-up in the other language: a look-up in one language builds only that list.
+const SuggestionEngine::List& SuggestionEngine::ListOf(Direction d) const {
+  if (d == Direction::TurkishToBulgarian) {
+    std::call_once(turkish_once_, [&] { turkish_ = BuildList(store_, d, turkish_frequencies_); });
+    return *turkish_;
+  }
+  std::call_once(bulgarian_once_, [&] { bulgarian_ = BuildList(store_, d, bulgarian_frequencies_); });
+  return *bulgarian_;
+}
+
+void SuggestionEngine::IndexTranslations() const {
+  List& turkish = const_cast<List&>(ListOf(Direction::TurkishToBulgarian));
+  List& bulgarian = const_cast<List&>(ListOf(Direction::BulgarianToTurkish));
+  const DictionaryStore& store = store_;
   // The words of each list's translations belong to the other list's language.
   auto index_translations = [&](List& list, const List& other) {
     for (std::uint32_t i = 0; i < list.folded.size(); ++i) {
-      const std::string_view translation = list.turkish ? store.ReadTurkishEntry(i).translation
-                                                        : store.ReadBulgarianEntry(i);
+      const std::string_view translation =
+          list.turkish ? store.ReadTurkishEntry(i).translation : store.ReadBulgarianEntry(i);
       const std::vector<std::string> senses = Senses(translation);
       for (std::size_t s = 0; s < senses.size(); ++s) {
         const std::vector<std::string_view> words = Words(senses[s]);
@@ -144,8 +216,8 @@ SuggestionEngine::SuggestionEngine(const DictionaryStore& store, std::string_vie
       }
     }
   };
-  index_translations(*turkish_, *bulgarian_);
-  index_translations(*bulgarian_, *turkish_);
+  index_translations(turkish, bulgarian);
+  index_translations(bulgarian, turkish);
 }
 
 SuggestionEngine::SuggestionEngine(const DictionaryStore& store, const ResourceSet& resources)
@@ -153,6 +225,10 @@ SuggestionEngine::SuggestionEngine(const DictionaryStore& store, const ResourceS
                        resources.Find("FREQ", "BG").value_or(std::string_view())) {}
 
 SuggestionEngine::~SuggestionEngine() = default;
+
+void SuggestionEngine::Prepare() const {
+  std::call_once(translations_once_, [&] { IndexTranslations(); });
+}
 
 std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const DictionaryStore& store, Direction d,
                                                                     std::string_view frequencies) {
@@ -169,12 +245,16 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
   }
   list->rank.assign(headwords.size(), kUnranked);
   const CodePage page = list->turkish ? CodePage::Windows1254 : CodePage::Windows1251;
+  // The list is written in small letters, as the headwords are folded: its lines are
+  // matched in UTF-8 as they stand, which spares converting 50,000 of them.
+  std::unordered_map<std::string, std::vector<std::uint32_t>, ViewHash, std::equal_to<>> by_utf8;
+  for (std::uint32_t i = 0; i < headwords.size(); ++i) by_utf8[ToUtf8(list->folded[i], page)].push_back(i);
+  WordSet used;  // Bulgarian: the forms of the list
   ForEachRankedForm(frequencies, [&](std::string_view form, std::uint32_t rank) {
-    std::string bytes;
-    if (!TryFromUtf8(form, page, bytes)) return;
-    auto it = list->by_folded.find(list->Fold(bytes));
-    if (it == list->by_folded.end()) return;
-    for (std::uint32_t h : it->second) list->rank[h] = std::min(list->rank[h], rank);
+    if (auto it = by_utf8.find(form); it != by_utf8.end()) {
+      for (std::uint32_t h : it->second) list->rank[h] = std::min(list->rank[h], rank);
+    }
+    if (!list->turkish) used.insert(form);
   });
   if (list->turkish) {
     list->turkish_forms.emplace(list->folded);
@@ -183,11 +263,17 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
     std::vector<bool> verbs(headwords.size(), false);
     for (std::uint32_t i = 0; i < headwords.size(); ++i) {
       for (const std::string& sense : Senses(store.ReadBulgarianEntry(i))) {
-        const std::string_view first = std::string_view(sense).substr(0, sense.find(' '));
-        if (first.ends_with("mak") || first.ends_with("mek")) verbs[i] = true;
+        // The verb of a phrase is its last word (tahttan çekilmek).
+        const std::size_t space = sense.rfind(' ');
+        const std::string_view last = std::string_view(sense).substr(space == std::string::npos ? 0 : space + 1);
+        if ((last.ends_with("mak") || last.ends_with("mek")) && !conjugator::IsNotAVerb(last)) verbs[i] = true;
       }
     }
-    list->bulgarian_forms.emplace(list->folded, std::move(verbs));
+    std::vector<bool> adjectives(headwords.size(), false);
+    for (std::uint32_t i = 0; i < headwords.size(); ++i) {
+      adjectives[i] = !verbs[i] && LooksLikeAdjective(list->folded[i], used, list->by_folded);
+    }
+    list->bulgarian_forms.emplace(list->folded, std::move(verbs), std::move(adjectives));
   }
   return list;
 }
@@ -202,17 +288,21 @@ void SuggestionEngine::SameLanguage(const List& list, std::string_view text, boo
   };
   if (auto it = list.by_folded.find(folded); it != list.by_folded.end()) {
     for (std::uint32_t i : it->second) {
-      if (headwords[i] == text) add(i, Kind::Exact, 0, 0);
-      else add(i, Kind::Case, 1, 0);
+      if (headwords[i] == text)
+        add(i, Kind::Exact, 0, 0);
+      else
+        add(i, Kind::Case, 1, 0);
     }
   }
+  // A form read as typed needs no correction: it comes before a headword reached by
+  // changing the marks of letters (hayatı: hayat before hayati).
   if (auto it = list.by_skeleton.find(skeleton); it != list.by_skeleton.end()) {
     for (std::uint32_t i : it->second) {
-      if (list.folded[i] != folded) add(i, Kind::Letters, 2, 0);
+      if (list.folded[i] != folded) add(i, Kind::Letters, 3, 0);
     }
   }
   for (FormReading& r : list.Forms(folded)) {
-    add(static_cast<std::uint32_t>(r.headword), Kind::Form, r.same_letters ? 3 : 4, r.weight, std::move(r.analysis),
+    add(static_cast<std::uint32_t>(r.headword), Kind::Form, r.same_letters ? 2 : 4, r.weight, std::move(r.analysis),
         r.respelled);
   }
   const int limit = with_typos ? TypoLimit(skeleton.size()) : 0;
@@ -225,8 +315,10 @@ void SuggestionEngine::SameLanguage(const List& list, std::string_view text, boo
 }
 
 void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::vector<Candidate>& out) const {
-  const List& own = d == Direction::TurkishToBulgarian ? *turkish_ : *bulgarian_;
-  const List& other = d == Direction::TurkishToBulgarian ? *bulgarian_ : *turkish_;
+  std::call_once(translations_once_, [&] { IndexTranslations(); });
+  const List& own = ListOf(d);
+  const List& other =
+      ListOf(d == Direction::TurkishToBulgarian ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian);
   // The text read as a word of the other list: its headwords, best first.
   std::vector<Candidate> meant;
   SameLanguage(other, text, false, meant);
@@ -240,8 +332,8 @@ void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::ve
   // Their translations that are headwords of this list; among the translations of one
   // headword the more common word first (куче: köpek before it).
   for (std::size_t m = 0; m < meant.size(); ++m) {
-    const std::string_view translation = other.turkish ? store_.ReadTurkishEntry(meant[m].index).translation
-                                                       : store_.ReadBulgarianEntry(meant[m].index);
+    const std::string_view translation =
+        other.turkish ? store_.ReadTurkishEntry(meant[m].index).translation : store_.ReadBulgarianEntry(meant[m].index);
     for (const std::string& sense : Senses(translation)) {
       if (auto it = own.by_folded.find(own.Fold(sense)); it != own.by_folded.end()) {
         for (std::uint32_t i : it->second) add(i, 10, static_cast<int>(m));
@@ -258,7 +350,7 @@ void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::ve
   }
 }
 
-SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std::size_t limit) const {
+SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std::size_t limit, bool with_typos) const {
   SuggestResult result;
   using Status = SuggestResult::Status;
   if (!IsValidUtf8(utf8)) {
@@ -285,7 +377,7 @@ SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std:
   const bool turkish_list = d == Direction::TurkishToBulgarian;
   std::vector<Candidate> found;
   if ((script == Script::Latin) == turkish_list) {
-    SameLanguage(turkish_list ? *turkish_ : *bulgarian_, text, true, found);
+    SameLanguage(ListOf(d), text, with_typos, found);
   } else {
     OtherLanguage(d, text, found);
   }

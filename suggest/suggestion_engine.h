@@ -13,11 +13,13 @@
 // An exact headword comes first ("exact"); no suggestion is ever put before it. The text
 // is UTF-8, as a widget, the clipboard or a terminal gives it: its script decides whether it
 // is read in the list's own language or in the other one. The engine keeps no state
-// between calls, so Suggest may run on any thread.
+// between calls but the indexes it builds on first use, under a lock of its own, so
+// Suggest may run on any thread.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +36,14 @@ std::string_view KindName(Kind kind);
 struct Suggestion {
   std::size_t index = 0;  // in the direction's headword list
   Kind kind = Kind::Exact;
-  std::string analysis;   // for a form, when known: "present, ben" (the list's code page)
+  std::string analysis;  // for a form, when known: "present, ben" (the list's code page)
 };
 
 struct SuggestResult {
   enum class Status {
-    Ok,              // the text was read; `suggestions` may still be empty
-    Empty,           // nothing but spaces and punctuation
-    TooLong,         // longer than kMaxLength characters: no headword is near it
+    Ok,       // the text was read; `suggestions` may still be empty
+    Empty,    // nothing but spaces and punctuation
+    TooLong,  // longer than kMaxLength characters: no headword is near it
     InvalidUtf8,
     ForeignLetters,  // characters that neither Windows-1254 nor Windows-1251 holds
   };
@@ -54,7 +56,8 @@ class SuggestionEngine {
   // A text of more characters than this is not read.
   static constexpr std::size_t kMaxLength = 64;
 
-  // Builds the indexes over the store's two lists; the store must outlive the engine.
+  // Builds the indexes over the store's two lists, each on its first use (so that a look-up
+  // in one language builds one list); the store must outlive the engine.
   // The frequency lists are "form count" lines, most frequent first (UTF-8); either may be
   // empty, and then the list's headwords keep their dictionary order among equals.
   SuggestionEngine(const DictionaryStore& store, std::string_view turkish_frequencies,
@@ -63,7 +66,13 @@ class SuggestionEngine {
   SuggestionEngine(const DictionaryStore& store, const ResourceSet& resources);
   ~SuggestionEngine();
 
-  SuggestResult Suggest(Direction d, std::string_view utf8, std::size_t limit = 10) const;
+  // Without `with_typos`, no headword is looked for a letter or two away (a check that
+  // reads many words and wants only the other ways).
+  SuggestResult Suggest(Direction d, std::string_view utf8, std::size_t limit = 10, bool with_typos = true) const;
+
+  // Builds every index now rather than on its first use (for a program that builds the
+  // engine off its window's thread and looks up at once afterwards).
+  void Prepare() const;
 
  private:
   struct List;
@@ -72,8 +81,13 @@ class SuggestionEngine {
   void SameLanguage(const List& list, std::string_view text, bool with_typos, std::vector<Candidate>& out) const;
   void OtherLanguage(Direction d, std::string_view text, std::vector<Candidate>& out) const;
 
+  const List& ListOf(Direction d) const;
+  void IndexTranslations() const;
+
   const DictionaryStore& store_;
-  std::unique_ptr<List> turkish_, bulgarian_;
+  std::string turkish_frequencies_, bulgarian_frequencies_;
+  mutable std::once_flag turkish_once_, bulgarian_once_, translations_once_;
+  mutable std::unique_ptr<List> turkish_, bulgarian_;
 };
 
 }  // namespace tarvelo::suggest

@@ -77,17 +77,50 @@ constexpr std::array<CopulaTense, 4> kCopulas = {{
 bool EndsInVowel(std::string_view text) { return !text.empty() && IsTurkishVowel(text.back()); }
 
 // The ending written after `text`; a buffer "y" between a final vowel and an ending that
-// begins with a vowel (evde-y-im).
-std::string Spell(std::string_view text, std::string_view pattern) {
+// begins with a vowel (evde-y-im). Its vowels follow the harmony of `harmony`, which is
+// `text` but for a loan that takes front endings (saat-ler).
+std::string Spell(std::string_view text, std::string_view pattern, std::string_view harmony) {
   std::string p(pattern);
   if (!p.empty() && (p[0] == '4' || p[0] == '2') && EndsInVowel(text)) p.insert(0, "y");
   for (char& c : p) {
     if (c == 'D') c = conjugator::PastConsonant(text)[0];
   }
-  return conjugator::ExpandPattern(p, text);
+  return conjugator::ExpandPattern(p, harmony);
 }
-std::string Spell(std::string_view text, const Ending& e) {
-  return Spell(text, EndsInVowel(text) ? e.after_vowel : e.after_consonant);
+std::string Spell(std::string_view text, const Ending& e, std::string_view harmony) {
+  return Spell(text, EndsInVowel(text) ? e.after_vowel : e.after_consonant, harmony);
+}
+
+// Loans whose endings take front vowels although their last vowel is a back one: saat →
+// saatler, saati; kalp → kalpler, kalbi; hal → halde; gol → golü.
+constexpr std::array kFrontLoans = {
+    "alkol"_tr,    "amiral"_tr,    "ampul"_tr,      "anormal"_tr,  "atol"_tr,     "belagat"_tr, "cemaat"_tr,
+    "dijital"_tr,  "dikkat"_tr,    "faul"_tr,       "federal"_tr,  "festival"_tr, "final"_tr,   "gayrimenkul"_tr,
+    "general"_tr,  "global"_tr,    "gol"_tr,        "golf"_tr,     "gondol"_tr,   "hakikat"_tr, "hal"_tr,
+    "harf"_tr,     "harp"_tr,      "hayal"_tr,      "hilal"_tr,    "ideal"_tr,    "idol"_tr,    "ihlal"_tr,
+    "ihmal"_tr,    "ihtilal"_tr,   "ihtimal"_tr,    "integral"_tr, "intihal"_tr,  "iptal"_tr,   "ishal"_tr,
+    "istiklal"_tr, "istirahat"_tr, "itaat"_tr,      "ithal"_tr,    "işgal"_tr,    "kabul"_tr,   "kalp"_tr,
+    "kardinal"_tr, "katedral"_tr,  "kolesterol"_tr, "kontrol"_tr,  "kristal"_tr,  "lokal"_tr,   "makul"_tr,
+    "mareşal"_tr,  "meşgul"_tr,    "mesul"_tr,      "metal"_tr,    "metropol"_tr, "mineral"_tr, "moral"_tr,
+    "müzikal"_tr,  "nasihat"_tr,   "normal"_tr,     "opal"_tr,     "orijinal"_tr, "oval"_tr,    "parabol"_tr,
+    "petrol"_tr,   "protokol"_tr,  "rol"_tr,        "saat"_tr,     "sadakat"_tr,  "santral"_tr, "sembol"_tr,
+    "seyahat"_tr,  "sinyal"_tr,    "sosyal"_tr,     "spiral"_tr,   "sual"_tr,     "sürat"_tr,   "sıhhat"_tr,
+    "trol"_tr,     "usul"_tr,      "vaat"_tr,       "vebal"_tr,    "ziraat"_tr,   "şefkat"_tr,  "vals"_tr,
+};
+
+bool TakesFrontEndings(std::string_view word) {
+  return std::find(kFrontLoans.begin(), kFrontLoans.end(), word) != kFrontLoans.end();
+}
+
+// The front vowel of the same rounding: a → e, ı → i, o → ö, u → ü.
+char Fronted(char vowel) {
+  switch (static_cast<unsigned char>(vowel)) {
+    case 'a': return 'e';
+    case 0xFD: return 'i';
+    case 'o': return '\xF6';
+    case 'u': return '\xFC';
+    default: return vowel;
+  }
 }
 
 bool IsHighVowel(char c) {
@@ -123,6 +156,25 @@ std::vector<ShapedStem> NounShapes(const std::string& word) {
   if (vowels == 1 && !IsTurkishVowel(last) && word[word.size() - 2] != last) out.push_back({3, word + last});
   // su → suy-u.
   if (word == "su") out.push_back({4, "suy"});
+  // A compound noun ends in the possessive of its last part and puts the plural before it:
+  // havaalanı → havaalan-lar-ı, ipucu → ipuç-lar-ı, buzdolabı → buzdolap-lar-ı.
+  const std::size_t n = word.size();
+  if (n >= 4 && IsHighVowel(last)) {
+    std::size_t cut = n - 1;
+    if (word[n - 2] == 's' && IsTurkishVowel(word[n - 3])) cut = n - 2;
+    std::string stem = word.substr(0, cut);
+    if (!IsTurkishVowel(stem.back()) || cut == n - 2) {
+      if (std::count_if(stem.begin(), stem.end(), IsTurkishVowel) >= 2) {
+        switch (static_cast<unsigned char>(stem.back())) {
+          case 'b': stem.back() = 'p'; break;
+          case 'c': stem.back() = '\xE7'; break;
+          case 'd': stem.back() = 't'; break;
+          case 0xF0: stem.back() = 'k'; break;
+        }
+        out.push_back({5, stem});
+      }
+    }
+  }
   return out;
 }
 
@@ -181,10 +233,20 @@ std::string VerbAnalysis(conjugator::Tense tense, const conjugator::ConjugationO
 // following only the paths whose letters still agree with the word.
 class NounWalk {
  public:
-  NounWalk(std::string_view folded, std::string_view skeleton, std::size_t stem_size, bool vowel_next)
-      : folded_(folded), skeleton_(skeleton), stem_size_(stem_size), vowel_next_(vowel_next) {}
+  NounWalk(std::string_view folded, std::string_view skeleton, std::size_t stem_size, bool vowel_next, bool front)
+      : folded_(folded), skeleton_(skeleton), stem_size_(stem_size), vowel_next_(vowel_next), front_(front) {}
 
   void From(const std::string& stem) { Plural(stem); }
+
+  // A compound noun: the plural, then the possessive of the third person it ended in
+  // (havaalanları), then what follows that possessive.
+  void FromCompound(const std::string& stem) {
+    std::string t = stem + Spell(stem, kPlural.after_consonant);
+    labels_.push_back(kPlural.label);
+    t += Spell(t, "4");
+    if (Follow(t)) Case(t, true);
+    labels_.pop_back();
+  }
 
   bool found = false;
   bool same_letters = false;
@@ -274,9 +336,27 @@ class NounWalk {
     copula_weight_ = 0;
   }
 
+  // The ending after `text`, with the front vowels of a loan right after its stem.
+  std::string Spell(const std::string& text, const Ending& e) const { return suggest::Spell(text, e, Harmony(text)); }
+  std::string Spell(const std::string& text, std::string_view pattern) const {
+    return suggest::Spell(text, pattern, Harmony(text));
+  }
+  std::string Harmony(const std::string& text) const {
+    if (!front_ || text.size() != stem_size_) return text;
+    std::string h = text;
+    for (std::size_t i = text.size(); i-- > 0;) {
+      if (IsTurkishVowel(text[i])) {
+        h += Fronted(text[i]);
+        break;
+      }
+    }
+    return h;
+  }
+
   std::string_view folded_, skeleton_;
   std::size_t stem_size_;
   bool vowel_next_;
+  bool front_;
   int copula_weight_ = 0;
   std::vector<std::string_view> labels_;
 };
@@ -301,11 +381,16 @@ TurkishForms::TurkishForms(std::vector<std::string> folded_headwords) : headword
 
 void TurkishForms::ReadNoun(const NounStem& stem, std::string_view folded, std::string_view skeleton,
                             std::vector<FormReading>& out) const {
-  NounWalk walk(folded, skeleton, stem.stem.size(), stem.shape != StemShape::Plain);
-  walk.From(stem.stem);
+  const bool compound = stem.shape == StemShape::CompoundPlural;
+  NounWalk walk(folded, skeleton, stem.stem.size(), stem.shape != StemShape::Plain && !compound,
+                TakesFrontEndings(headwords_[stem.headword]));
+  if (compound)
+    walk.FromCompound(stem.stem);
+  else
+    walk.From(stem.stem);
   if (!walk.found) return;
-  out.push_back({stem.headword, walk.analysis, walk.weight + (stem.shape != StemShape::Plain ? 1 : 0),
-                 walk.same_letters, false});
+  out.push_back(
+      {stem.headword, walk.analysis, walk.weight + (stem.shape != StemShape::Plain ? 1 : 0), walk.same_letters, false});
 }
 
 void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,
@@ -360,7 +445,8 @@ std::vector<FormReading> TurkishForms::Read(std::string_view folded) const {
   });
   std::vector<FormReading> out;
   for (FormReading& r : readings) {
-    const bool seen = std::any_of(out.begin(), out.end(), [&](const FormReading& o) { return o.headword == r.headword; });
+    const bool seen =
+        std::any_of(out.begin(), out.end(), [&](const FormReading& o) { return o.headword == r.headword; });
     if (!seen) out.push_back(std::move(r));
   }
   return out;

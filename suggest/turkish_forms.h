@@ -29,7 +29,7 @@ class TurkishForms {
   std::vector<FormReading> Read(std::string_view folded) const;
 
  private:
-  enum class StemShape : std::uint8_t { Plain, Softened, VowelDropped, Doubled, Buffered };
+  enum class StemShape : std::uint8_t { Plain, Softened, VowelDropped, Doubled, Buffered, CompoundPlural };
   struct NounStem {
     std::uint32_t headword;
     StemShape shape;
@@ -41,7 +41,7 @@ class TurkishForms {
                 std::vector<FormReading>& out) const;
 
   std::vector<std::string> headwords_;
-  std::unordered_map<std::string, std::vector<NounStem>> noun_stems_;     // by skeleton
+  std::unordered_map<std::string, std::vector<NounStem>> noun_stems_;       // by skeleton
   std::unordered_map<std::string, std::vector<std::uint32_t>> verb_stems_;  // by skeleton
 };
 

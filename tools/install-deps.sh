@@ -18,6 +18,8 @@ packages=(
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion
   # The spelling dictionaries the word-form tests check every printed form against.
   hunspell hunspell-bg hunspell-tr
+  # unmunch: the forms hunspell-bg makes of a word, which the search must read back.
+  hunspell-tools
 )
 # Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`,
 # `install-deps.sh office`.

@@ -25,6 +25,18 @@ void BM_BuildEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEngine)->Unit(benchmark::kMillisecond);
 
+// What one call of `tarvelo-cli suggest` does: an engine for one look-up in each direction.
+void BM_EngineForOneLookUp(benchmark::State& state) {
+  const Direction d = state.range(0) == 0 ? Direction::TurkishToBulgarian : Direction::BulgarianToTurkish;
+  state.SetLabel(d == Direction::TurkishToBulgarian ? "kitabı" : "книгата");
+  const std::string text = d == Direction::TurkishToBulgarian ? "kitabı" : "книгата";
+  for (auto _ : state) {
+    suggest::SuggestionEngine engine(ShippedDictionary(), EmbeddedResources());
+    benchmark::DoNotOptimize(engine.Suggest(d, text));
+  }
+}
+BENCHMARK(BM_EngineForOneLookUp)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 // Texts of each kind, and the slowest shapes found: long verb forms whose every prefix is a
 // verb stem, 30 letters that are nothing, long Bulgarian words, the other language.
 struct Input {

@@ -28,8 +28,7 @@ struct Shown {
   std::string headword, kind, analysis;
 };
 
-std::vector<Shown> Suggest(const SuggestionEngine& engine, Direction d, std::string_view text,
-                           std::size_t limit = 10) {
+std::vector<Shown> Suggest(const SuggestionEngine& engine, Direction d, std::string_view text, std::size_t limit = 10) {
   std::vector<Shown> out;
   for (const Suggestion& s : engine.Suggest(d, text, limit).suggestions) {
     out.push_back({ToUtf8(ShippedDictionary().Headword(d, s.index), PageOf(d)), std::string(KindName(s.kind)),
@@ -81,7 +80,7 @@ TEST(Suggest, WhatANewUserTyped) {
 TEST(Suggest, Case) {
   const Expected cases[] = {
       {kTr, "Kitap", "kitap", "case"},       {kTr, "ŞEHİR", "şehir", "case"},
-      {kTr, "KAPI", "kapı", "case"},         // I is the capital of ı
+      {kTr, "KAPI", "kapı", "case"},  // I is the capital of ı
       {kTr, "ankara", "Ankara", "case"},     {kBg, "КНИГА", "книга", "case"},
       {kBg, "германия", "Германия", "case"}, {kBg, "ГрАд", "град", "case"},
   };
@@ -104,7 +103,7 @@ TEST(Suggest, TurkishLetters) {
 
 TEST(Suggest, TurkishNounForms) {
   const Expected cases[] = {
-      {kTr, "ağzı", "ağız", "form", "accusative"},     // the dropped vowel
+      {kTr, "ağzı", "ağız", "form", "accusative"},  // the dropped vowel
       {kTr, "gözlerin", "göz", "form", "plural, genitive"},
       {kTr, "okula", "okul", "form", "dative"},
       {kTr, "ağacı", "ağaç", "form", "accusative"},    // softening: ç → c
@@ -112,8 +111,8 @@ TEST(Suggest, TurkishNounForms) {
       {kTr, "rengi", "renk", "form", "accusative"},    // nk → ng
       {kTr, "hakkı", "hak", "form", "accusative"},     // the doubled consonant
       {kTr, "suyu", "su", "form", "accusative"},
-      {kTr, "kapıyı", "kapı", "form", "accusative"},   // the buffer y
-      {kTr, "kitapta", "kitap", "form", "locative"},   // t after a voiceless consonant
+      {kTr, "kapıyı", "kapı", "form", "accusative"},  // the buffer y
+      {kTr, "kitapta", "kitap", "form", "locative"},  // t after a voiceless consonant
       {kTr, "evlerimizde", "ev", "form", "plural, possessive biz, locative"},
       {kTr, "evimizden", "ev", "form", "possessive biz, ablative"},
       {kTr, "evdeyim", "ev", "form", "locative, copula, ben"},
@@ -153,11 +152,8 @@ TEST(Suggest, NoFormsTheConjugatorDoesNotMake) {
     const char* typed;
     const char* headword;
   } cases[] = {
-      {"vazgeçirim", "vazgeçmek"},
-      {"alıkoyurum", "alıkoymak"},
-      {"parıyorum", "parmak"},        // a noun
-      {"ırıyor", "ırmak"},
-      {"unutmamıyorum", "unutmamak"},  // no negative of a negative
+      {"vazgeçirim", "vazgeçmek"}, {"alıkoyurum", "alıkoymak"},    {"parıyorum", "parmak"},  // a noun
+      {"ırıyor", "ırmak"},         {"unutmamıyorum", "unutmamak"},  // no negative of a negative
       {"unutmarım", "unutmamak"},
   };
   for (const auto& c : cases) {
@@ -192,12 +188,46 @@ TEST(Suggest, BulgarianForms) {
   for (const Expected& e : cases) ExpectFirst(e);
 }
 
+// Forms of loans with front endings and of compound nouns, and the forms of Bulgarian
+// verbs, adjectives and nouns the search did not read before.
+TEST(Suggest, FormsOfEveryKind) {
+  const Expected cases[] = {
+      {kTr, "saatler", "saat", "form", "plural"},
+      {kTr, "kalpler", "kalp", "form", "plural"},
+      {kTr, "festivalden", "festival", "form", "ablative"},
+      {kTr, "halde", "hal", "form", "locative"},
+      {kTr, "saati", "saat", "form", "accusative"},
+      {kTr, "havaalanları", "havaalanı", "form", "plural"},
+      {kTr, "cumhurbaşkanları", "cumhurbaşkanı", "form", "plural"},
+      {kTr, "ipuçları", "ipucu", "form", "plural"},
+      {kTr, "havaalanlarında", "havaalanı", "form", "plural, locative"},
+      // A form read as typed before a headword with other marks on its letters.
+      {kTr, "hayatı", "hayat", "form", "accusative"},
+      {kTr, "camı", "cam", "form", "accusative"},
+      {kBg, "писах", "пиша", "form", "aorist, аз"},
+      {kBg, "четох", "чета", "form", "aorist, аз"},
+      {kBg, "купих", "купя", "form", "aorist, аз"},
+      {kBg, "писал", "пиша", "form", "past participle"},
+      {kBg, "е", "съм", "form", "present, той"},
+      {kBg, "са", "съм", "form", "present, те"},
+      {kBg, "бях", "съм", "form", "past, аз"},
+      {kBg, "беше", "съм", "form", "past, той"},
+      {kBg, "упражненията", "упражнение", "form", "plural, definite"},
+      {kBg, "българската", "български", "form", "feminine, definite"},
+      {kBg, "красива", "красив", "form", "feminine"},
+      {kBg, "крайна", "краен", "form", "feminine"},
+      {kBg, "бойна", "боен", "form", "feminine"},
+      {kBg, "злият", "зъл", "form", "definite"},
+      {kBg, "бойците", "боец", "form", "plural, definite"},
+  };
+  for (const Expected& e : cases) ExpectFirst(e);
+}
+
 TEST(Suggest, Typos) {
   const Expected cases[] = {
-      {kTr, "ktap", "kitap", "typo"},       {kTr, "kitpa", "kitap", "typo"},
-      {kTr, "kittap", "kitap", "typo"},     {kTr, "telefn", "telefon", "typo"},
-      {kTr, "hastahane", "hastane", "typo"},  // two edits in a long word
-      {kBg, "книха", "книга", "typo"},      {kBg, "училще", "училище", "typo"},
+      {kTr, "ktap", "kitap", "typo"},     {kTr, "kitpa", "kitap", "typo"},       {kTr, "kittap", "kitap", "typo"},
+      {kTr, "telefn", "telefon", "typo"}, {kTr, "hastahane", "hastane", "typo"},  // two edits in a long word
+      {kBg, "книха", "книга", "typo"},    {kBg, "училще", "училище", "typo"},
   };
   for (const Expected& e : cases) ExpectFirst(e);
   // Two-letter words have too many neighbours: no typos are guessed for them.
@@ -211,9 +241,9 @@ TEST(Suggest, OtherLanguage) {
       {kTr, "книгата", "kitap", "other language"},  // through the Bulgarian form
       {kTr, "Куче", "köpek", "other language"},
       {kBg, "kitap", "книга", "other language"},
-      {kBg, "kitabı", "книга", "other language"},   // through the Turkish form
+      {kBg, "kitabı", "книга", "other language"},  // through the Turkish form
       {kBg, "su", "вода", "other language"},
-      {kBg, "cocuk", "дете", "other language"},     // through the Turkish letters
+      {kBg, "cocuk", "дете", "other language"},  // through the Turkish letters
   };
   for (const Expected& e : cases) ExpectFirst(e);
 }
