@@ -379,6 +379,13 @@ TurkishForms::TurkishForms(std::vector<std::string> folded_headwords) : headword
   }
 }
 
+// A stem of another shape than the headword's weighs more; a compound's plural most, so
+// that hayatları is the plural of hayat with a possessive before the compound hayati.
+int TurkishForms::ShapeWeight(StemShape shape) {
+  if (shape == StemShape::Plain) return 0;
+  return shape == StemShape::CompoundPlural ? 3 : 1;
+}
+
 void TurkishForms::ReadNoun(const NounStem& stem, std::string_view folded, std::string_view skeleton,
                             std::vector<FormReading>& out) const {
   const bool compound = stem.shape == StemShape::CompoundPlural;
@@ -390,7 +397,7 @@ void TurkishForms::ReadNoun(const NounStem& stem, std::string_view folded, std::
     walk.From(stem.stem);
   if (!walk.found) return;
   out.push_back(
-      {stem.headword, walk.analysis, walk.weight + (stem.shape != StemShape::Plain ? 1 : 0), walk.same_letters, false});
+      {stem.headword, walk.analysis, walk.weight + ShapeWeight(stem.shape), walk.same_letters, false});
 }
 
 void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,

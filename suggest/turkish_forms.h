@@ -35,6 +35,7 @@ class TurkishForms {
     StemShape shape;
     std::string stem;  // with its letters' marks
   };
+  static int ShapeWeight(StemShape shape);
   void ReadNoun(const NounStem& stem, std::string_view folded, std::string_view skeleton,
                 std::vector<FormReading>& out) const;
   void ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,
