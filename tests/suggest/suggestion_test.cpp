@@ -201,7 +201,7 @@ TEST(Suggest, FormsOfEveryKind) {
       {kTr, "cumhurbaşkanları", "cumhurbaşkanı", "form", "plural"},
       {kTr, "ipuçları", "ipucu", "form", "plural"},
       {kTr, "havaalanlarında", "havaalanı", "form", "plural, locative"},
-      {kTr, "hayatları", "hayat", "form", "plural, possessive o"},  // not the compound "hayati"
+      {kTr, "hayatları", "hayat", "form", "possessive onlar"},  // not the compound "hayati"
       // A form read as typed before a headword with other marks on its letters.
       {kTr, "hayatı", "hayat", "form", "accusative"},
       {kTr, "camı", "cam", "form", "accusative"},
