@@ -105,7 +105,7 @@ constexpr std::array kFrontLoans = {
     "müzikal"_tr,  "nasihat"_tr,   "normal"_tr,     "opal"_tr,     "orijinal"_tr, "oval"_tr,    "parabol"_tr,
     "petrol"_tr,   "protokol"_tr,  "rol"_tr,        "saat"_tr,     "sadakat"_tr,  "santral"_tr, "sembol"_tr,
     "seyahat"_tr,  "sinyal"_tr,    "sosyal"_tr,     "spiral"_tr,   "sual"_tr,     "sürat"_tr,   "sıhhat"_tr,
-    "trol"_tr,     "usul"_tr,      "vaat"_tr,       "vebal"_tr,    "ziraat"_tr,   "şefkat"_tr,  "vals"_tr,
+    "trol"_tr,     "usul"_tr,      "vaat"_tr,       "vebal"_tr,    "şefkat"_tr,   "vals"_tr,
 };
 
 bool TakesFrontEndings(std::string_view word) {
@@ -396,8 +396,7 @@ void TurkishForms::ReadNoun(const NounStem& stem, std::string_view folded, std::
   else
     walk.From(stem.stem);
   if (!walk.found) return;
-  out.push_back(
-      {stem.headword, walk.analysis, walk.weight + ShapeWeight(stem.shape), walk.same_letters, false});
+  out.push_back({stem.headword, walk.analysis, walk.weight + ShapeWeight(stem.shape), walk.same_letters, false});
 }
 
 void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,

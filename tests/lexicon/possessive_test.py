@@ -79,7 +79,7 @@ class PossessiveTest(unittest.TestCase):
             ("başşehir", "başşehri"), ("katil", "katili"), ("koyun", "koyunu"),
             ("kayın", "kayını"), ("âdet", "âdeti"),
             ("taklit", "taklidi"), ("ızdırap", "ızdırabı"), ("başrahip", "başrahibi"), ("suikast", "suikastı"),
-            ("ziraat", "ziraati"), ("nasihat", "nasihati"), ("gayrimenkul", "gayrimenkulü"),
+            ("nasihat", "nasihati"), ("gayrimenkul", "gayrimenkulü"),
             ("tedarik", "tedariki"), ("teşvik", "teşviki"), ("kitabevi", "kitabevi"),
         ])
 

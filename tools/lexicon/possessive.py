@@ -33,14 +33,13 @@ EXCEPTIONS = {
     "sinagog": "sinagogu",
     "demagog": "demagoğu",
     # Loans the flags leave without their softening (taklit ==> taklidi, ızdırap ==>
-    # ızdırabı), with the wrong harmony (suikast ==> suikastı, ziraat ==> ziraati,
-    # gayrimenkul ==> gayrimenkulü) or with a softening they do not take (tedarik ==>
+    # ızdırabı), with the wrong harmony (suikast ==> suikastı, gayrimenkul ==>
+    # gayrimenkulü) or with a softening they do not take (tedarik ==>
     # tedariki); kitabevi already ends in the possessive, as basımevi and cezaevi do.
     "taklit": "taklidi",
     "cellat": "celladı",
     "ızdırap": "ızdırabı",
     "başrahip": "başrahibi",
-    "ziraat": "ziraati",
     "nasihat": "nasihati",
     "suikast": "suikastı",
     "tedarik": "tedariki",
