@@ -71,12 +71,8 @@ std::u16string_view TrimLeadingSpaceAndPunctuation(std::u16string_view text) {
 }
 
 Direction CopiedTextDirection(std::u16string_view text) {
-  if (!text.empty() && text[0] >= 0x0400 && text[0] <= 0x052F) return Direction::BulgarianToTurkish;
+  if (!text.empty() && IsCyrillic(text[0])) return Direction::BulgarianToTurkish;
   return Direction::TurkishToBulgarian;
-}
-
-CodePage HeadwordCodePage(Direction d) {
-  return d == Direction::BulgarianToTurkish ? CodePage::Windows1251 : CodePage::Windows1254;
 }
 
 std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t limit) {

@@ -33,10 +33,6 @@ std::u16string_view TrimLeadingSpaceAndPunctuation(std::u16string_view text);
 // too — TurkishToBulgarian.
 Direction CopiedTextDirection(std::u16string_view text);
 
-// The code page of the headwords of a direction: Windows-1254 for Turkish, Windows-1251
-// for Bulgarian.
-CodePage HeadwordCodePage(Direction d);
-
 // The first `limit` bytes of the text read as 8-bit text in `page`. A character the
 // code page cannot hold, a lone surrogate and a character outside the Basic
 // Multilingual Plane become "?". Reading stops at the first NUL. Only the prefix is

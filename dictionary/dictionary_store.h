@@ -13,11 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/direction.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
-
-enum class Direction { TurkishToBulgarian, BulgarianToTurkish };
 
 // A missing or damaged dictionary resource; the message names it and the record.
 class StoreError : public std::runtime_error {

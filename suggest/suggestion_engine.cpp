@@ -168,7 +168,7 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
     list->by_skeleton[list->skeleton.back()].push_back(i);
   }
   list->rank.assign(headwords.size(), kUnranked);
-  const CodePage page = list->turkish ? CodePage::Windows1254 : CodePage::Windows1251;
+  const CodePage page = HeadwordCodePage(d);
   ForEachRankedForm(frequencies, [&](std::string_view form, std::uint32_t rank) {
     std::string bytes;
     if (!TryFromUtf8(form, page, bytes)) return;
