@@ -22,13 +22,14 @@ constexpr KeyEntry kBulgarianBds[] = {
     {'\'', 0xF7}, {'"', 0xD7}, {',', 0xF0}, {'<', 0xD0}, {'.', 0xEB}, {'>', 0xCB}, {'/', 0xE1}, {'?', 0xC1},
 };
 
-// The Turkish Q layout: Latin letters stay (but "i" is "ı"; "I", "q", "Q" have no key),
-// punctuation keys carry the Turkish letters (byte values, Windows-1254).
+// The Turkish Q layout: the punctuation keys carry the Turkish letters and "i" is "ı"
+// (byte values, Windows-1254); the other keys stay as they are.
 constexpr KeyEntry kTurkishPunctuation[] = {
     {'i', 0xFD}, {'[', 0xF0}, {'{', 0xD0}, {']', 0xFC}, {'}', 0xDC}, {';', 0xFE}, {':', 0xDE},
     {'\'', 'i'}, {'"', 0xDD}, {',', 0xF6}, {'<', 0xD6}, {'.', 0xE7}, {'>', 0xC7}, {'/', '.'}, {'?', ':'},
 };
 
+// 0: no entry, the key passes unchanged.
 using Table = std::array<unsigned char, 128>;
 
 constexpr Table MakeBulgarian() {
@@ -39,9 +40,6 @@ constexpr Table MakeBulgarian() {
 
 constexpr Table MakeTurkish() {
   Table t{};
-  for (char c = 'a'; c <= 'z'; ++c) t[static_cast<unsigned char>(c)] = static_cast<unsigned char>(c);
-  for (char c = 'A'; c <= 'Z'; ++c) t[static_cast<unsigned char>(c)] = static_cast<unsigned char>(c);
-  t['I'] = t['q'] = t['Q'] = 0;
   for (const KeyEntry& e : kTurkishPunctuation) t[static_cast<unsigned char>(e.typed)] = e.result;
   return t;
 }
@@ -52,18 +50,16 @@ constexpr Table kTurkishTable = MakeTurkish();
 }  // namespace
 
 char MapKey(KeyMap map, char typed) {
-  if (typed == kBackspace) return kBackspace;
   const auto c = static_cast<unsigned char>(typed);
-  if (c >= 128) return 0;
+  if (c >= 128) return typed;
   const Table& table = map == KeyMap::Turkish ? kTurkishTable : kBulgarianTable;
-  return static_cast<char>(table[c]);
+  return table[c] != 0 ? static_cast<char>(table[c]) : typed;
 }
 
 std::string MapKeys(KeyMap map, std::string_view typed) {
   std::string out;
-  for (char c : typed) {
-    if (const char m = MapKey(map, c)) out += m;
-  }
+  out.reserve(typed.size());
+  for (char c : typed) out += MapKey(map, c);
   return out;
 }
 

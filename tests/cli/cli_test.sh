@@ -78,8 +78,8 @@ if [ "$(id -u)" != 0 ]; then
 fi
 "$cli" stats | grep -q '^documents [1-9]' || { echo "FAIL stats"; fail=1; }
 check "translit" 0 "Bılgariya ştastie" "$cli" translit "България щастие"
-check "keys bds" 0 "ьф" "$cli" keys bds "ab1"
-check "keys turkish" 0 "ığ" "$cli" keys turkish "i[q"
+check "keys bds" 0 "ьф 1" "$cli" keys bds "ab 1"
+check "keys turkish" 0 "hoşça kal 2" "$cli" keys turkish "ho;.a kal 2"
 check "keys usage" 64 "" "$cli" keys dvorak abc
 # Arguments must be UTF-8: a stray byte is refused, not read as something else.
 refuses "spell with a stray byte" 64 "argument 1 is not UTF-8 (a stray byte at offset 2)" "$cli" spell "$(printf '12\200')"
