@@ -48,10 +48,10 @@ std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headword
 }
 
 SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
-                     std::optional<std::string_view> first_caption) {
+                     std::optional<std::string_view> first_caption, bool afresh) {
   SearchStep step;
   const auto& list = store.Headwords(d);
-  const std::size_t from = ScanStart(d, list, text, window_start);
+  const std::size_t from = afresh ? 0 : ScanStart(d, list, text, window_start);
   const auto hit = store.FindHeadword(d, text, from);
   step.matched = hit.has_value();
   step.window_start = hit ? PreferExact(list, text, *hit) : window_start;
@@ -91,7 +91,7 @@ WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::s
   for (std::size_t n = 1; n <= typed; ++n) {
     std::optional<std::string_view> first;
     if (!view.items.empty()) first = view.items.front();
-    const SearchStep step = RunSearch(store, d, text.substr(0, n), view.window_start, first);
+    const SearchStep step = RunSearch(store, d, text.substr(0, n), view.window_start, first, n == 1);
     view.window_start = step.window_start;
     if (step.refill) fill();
     view.found = step.found;
@@ -119,7 +119,7 @@ ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_st
     return m;
   }
   m.kind = ListMove::Search;
-  m.search_index = window_start <= 100 ? 0 : window_start - 100;
+  m.search_index = window_start <= kPreviousWindowStep ? 0 : window_start - kPreviousWindowStep;
   return m;
 }
 
