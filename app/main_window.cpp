@@ -32,6 +32,7 @@
 #include "app/quit_on_signal.h"
 #include "app/search_box_paste.h"
 #include "clipboard/clipboard_notice.h"
+#include "clipboard/ui/tray_icon.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/first_paint.h"
@@ -116,6 +117,7 @@ TKarpuz::~TKarpuz() {
     Suggestions->Stop();
   }
   if (!refused_) FormDestroy();
+  delete conjugator_.data();  // a window of its own, not a child
   if (g_main_window == this) g_main_window = nullptr;
 }
 
@@ -160,23 +162,25 @@ void TKarpuz::BuildLayout() {
 }
 
 void TKarpuz::BuildActions() {
-  auto make = [this](QAction*& action, const char* name, const char* caption) {
-    action = new QAction(Text(caption), this);
+  // The menu items get their captions from the menu-language table (app/menu_languages.cpp)
+  // when FormCreate applies the Turkish column; they are written nowhere else.
+  auto make = [this](QAction*& action, const char* name) {
+    action = new QAction(this);
     action->setObjectName(name);
   };
-  make(bulgarian, "bulgarian", "Български");
-  make(english, "english", "Английски");
-  make(german, "german", "Немски");
-  make(turkce, "turkce", "Турски");
-  make(exit3, "exit3", "Изход");
-  make(sayar, "sayar", "Брояч");
-  make(tverbs, "tverbs", "Глаголи");
-  make(helpexec, "helpexec", "Помощ");
-  make(whatsthis, "whatsthis", "Какво е това?");
-  make(about, "about", "За програмата");
-  make(settings, "settings", "Настройки");
-  make(info, "info", "info");
-  make(help, "help", "help");
+  make(bulgarian, "bulgarian");
+  make(english, "english");
+  make(german, "german");
+  make(turkce, "turkce");
+  make(exit3, "exit3");
+  make(sayar, "sayar");
+  make(tverbs, "tverbs");
+  make(helpexec, "helpexec");
+  make(whatsthis, "whatsthis");
+  make(about, "about");
+  make(settings, "settings");
+  make(info, "info");
+  make(help, "help");
   whatsthis->setCheckable(true);
   for (QAction* a : {settings, info, help}) a->setEnabled(false);
 
@@ -203,13 +207,13 @@ void TKarpuz::BuildActions() {
 }
 
 void TKarpuz::BuildMenuBar() {
-  // Captions as stored with the layout; the Turkish set replaces them at start-up.
+  // Without captions: the menu-language table gives them (BuildActions).
   ui.ab1 = new QMenuBar(this);
   ui.ab1->setObjectName("ab1");
   ui.ab1->setNativeMenuBar(false);
 
-  QMenu* dictionary = ui.ab1->addMenu(Text("Речник"));
-  QMenu* language = dictionary->addMenu(Text("Език на менюто"));
+  QMenu* dictionary = ui.ab1->addMenu(QString());
+  QMenu* language = dictionary->addMenu(QString());
   language->addAction(bulgarian);
   language->addAction(english);
   language->addAction(german);
@@ -217,12 +221,12 @@ void TKarpuz::BuildMenuBar() {
   dictionary->addSeparator();
   dictionary->addAction(exit3);
 
-  QMenu* tools = ui.ab1->addMenu(Text("Инструменти"));
+  QMenu* tools = ui.ab1->addMenu(QString());
   tools->addAction(sayar);
   tools->addSeparator();
   tools->addAction(tverbs);
 
-  QMenu* help_menu = ui.ab1->addMenu(Text("Помощ"));
+  QMenu* help_menu = ui.ab1->addMenu(QString());
   help_menu->addAction(helpexec);
   help_menu->addSeparator();
   help_menu->addAction(whatsthis);
@@ -396,14 +400,14 @@ void TKarpuz::BuildDictionaryView() {
   anchors_.Add(ui.Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design),
                AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
-  ui.Label2 = new CodePageLabel(ui.Panel3, CodePage::Windows1254);
+  ui.Label2 = new CodePageLabel(ui.Panel3, HeadwordCodePage(kStartDirection));
   ui.Label2->setObjectName("Label2");
   ui.Label2->setFont(LabelFont(19, true));
   ui.Label2->setTextFormat(Qt::PlainText);
   // The headword leaves room for its speak button and the star (app/learner_tools.h).
   panel3_anchors_.Add(ui.Label2, QRect(8, 4, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 27),
                       AnchorLeft | AnchorTop);
-  ui.Label3 = new CodePageLabel(ui.Panel3, CodePage::Windows1251);
+  ui.Label3 = new CodePageLabel(ui.Panel3, TranslationCodePage(kStartDirection));
   ui.Label3->setObjectName("Label3");
   ui.Label3->setFont(LabelFont(13));
   ui.Label3->setTextFormat(Qt::PlainText);
@@ -495,7 +499,7 @@ bool TKarpuz::FormCreate() {
   // The program's folder becomes the current folder; a failure changes nothing else.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   InternalTurkishKeys = false;
-  Direction_ = Direction::TurkishToBulgarian;
+  Direction_ = kStartDirection;
   InternalBulgarianKeys = false;
 
   // One copy at a time. A second copy says so and ends; it touches nothing.
@@ -528,7 +532,7 @@ bool TKarpuz::FormCreate() {
   AddSuggestionStrip();
   ui.ComboBox1->clearEditText();
   ApplyStartFonts();
-  SelectItem(ui.ListView1, 0);  // shows "aba"
+  SelectItem(ListOf(kStartDirection), 0);  // shows "aba"
   turkceExecute();
   CollapseInfoArea();
   for (HeadwordListView* l : {ui.ListView1, ui.ListView2}) {
@@ -554,7 +558,7 @@ bool TKarpuz::FormCreate() {
 void TKarpuz::LoadWordLists() {
   store_.LoadTurkishHeadwords(resources_);
   FillList(ui.ListView1, Direction::TurkishToBulgarian, 0);
-  ui.ListView1->show();
+  ListOf(kStartDirection)->show();
   store_.LoadBulgarianHeadwords(resources_);
   FillList(ui.ListView2, Direction::BulgarianToTurkish, 0);
   store_.OpenEntryStreams(resources_);
@@ -627,10 +631,21 @@ bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
         ui.Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
       Panel4Click();
     }
-  } else if (ui.ListView1 && watched == ui.ListView1->viewport()) {
-    if (event->type() == QEvent::MouseButtonDblClick) ListView1DblClick();
-  } else if (ui.ListView2 && watched == ui.ListView2->viewport()) {
-    if (event->type() == QEvent::MouseButtonDblClick) ListView2DblClick();
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    for (HeadwordListView* list : {ui.ListView1, ui.ListView2}) {
+      if (!list || watched != list->viewport()) continue;
+      // The row under the pointer is searched for. The list, refilled by the search, must
+      // not take the double click as a press on whatever row is now under the pointer.
+      const QModelIndex at = list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (at.isValid()) {
+        SelectItem(list, at.row());
+        if (list == ui.ListView1)
+          ListView1DblClick();
+        else
+          ListView2DblClick();
+      }
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -645,10 +660,12 @@ void TKarpuz::sayarExecute() {
   dialog.exec();
 }
 
-// The conjugation dialog: at most one, not modal, freed when closed.
+// The conjugation dialog: at most one, not modal, freed when closed. It is a window of its
+// own beside the main window, not one kept above it: the window that was clicked or that
+// shows a looked-up verb comes to the front.
 void TKarpuz::tverbsExecute() {
   if (!ConjugatorOpen) {
-    auto* dialog = new Tconug(this);
+    auto* dialog = new Tconug();
     conjugator_ = dialog;
     ConjugatorOpen = true;
     connect(dialog, &Tconug::lookUpRequested, this, &TKarpuz::LookUpVerb);
@@ -661,10 +678,11 @@ void TKarpuz::tverbsExecute() {
   }
 }
 
+// The entry must be in sight: the main window comes back from the tray or the task bar and
+// in front of the conjugator.
 void TKarpuz::LookUpVerb(const QString& verb) {
-  SetSearchText(FromQString(verb, search_page_));
-  activateWindow();
-  raise();
+  SetSearchText(FromQString(verb, SearchCodePage()));
+  ShowFromTray(this);
   ComboBox1Change();
 }
 

@@ -125,9 +125,16 @@ class TKarpuz : public QWidget {
   // (which never runs the search).
   std::string SearchText() const;
   void SetSearchText(std::string_view bytes);
-  CodePage SearchCodePage() const { return search_page_; }
-  // The search box colour: kFoundColour or kWindowColour.
-  std::uint32_t SearchBoxColour() const;
+  CodePage SearchCodePage() const { return HeadwordCodePage(Direction_); }
+  // Whether the text of the search box is the headword on display, as the last search
+  // found (an emptied box or a direction switch: not found). The box's colour shows it:
+  // kFoundColour or kWindowColour.
+  bool SearchFound() const { return found_; }
+  std::uint32_t SearchBoxColour() const { return found_ ? kFoundColour : kWindowColour; }
+  // Whether the entry on display is one the user stopped on rather than one passed by:
+  // one chosen in a word list, opened, or shown by a search whose text it is. An entry
+  // shown for a prefix being typed or by a direction switch is passed by.
+  bool EntryStoppedOn() const;
 
   // ---- Controls (names as in the layout) ----
   struct Ui {
@@ -288,6 +295,8 @@ class TKarpuz : public QWidget {
   // word-list click or the clipboard popup does, rather than passed by while typing.
   void entryShown();
   void entryOpened();
+  // The search box ran its search (the user typed, pasted or chose a word).
+  void searched();
   void menuLanguageChanged();
 
  protected:
@@ -323,14 +332,21 @@ class TKarpuz : public QWidget {
   void SetInfoState(InfoState s);
   void OpenInfoArea();
   void ShowInfoOf(const TurkishEntry& entry);
-  void ColourSearchBox(std::string_view text, const HeadwordListView* list);
   // The steps of FormCreate.
   void LoadWordLists();
   void ApplyStartFonts();
   void CentreOnScreen();
-  void SetSearchBoxColour(std::uint32_t rgb);
-  void SetSearchCodePage(CodePage page);
+  void SetFound(bool found);
   HeadwordListView* VisibleList() const;
+  HeadwordListView* ListOf(Direction d) const;
+  std::size_t& WindowStartOf(Direction d);
+  // Shows entry `item` of the list of `d`, unless the entry on display is of that
+  // direction with the same caption (the second of two equal headwords keeps the first's).
+  void ShowEntry(Direction d, int item);
+  // A letter of the other direction's alphabet typed into the search box: the box goes
+  // over to that direction with what was typed before it, unless that holds letters of
+  // this direction's alphabet.
+  void FollowTypedLetter(Direction d);
   std::size_t& WindowStart();
   void FillList(HeadwordListView* list, Direction d, std::size_t start);
   std::string_view Caption(const HeadwordListView* list, int item) const;
@@ -356,9 +372,19 @@ class TKarpuz : public QWidget {
   bool refused_ = false;
   bool lock_failed_ = false;
   bool destroyed_ = false;
-  Direction Direction_ = Direction::TurkishToBulgarian;
-  CodePage search_page_ = CodePage::Windows1254;
-  std::uint32_t search_colour_ = kWindowColour;
+  Direction Direction_ = kStartDirection;
+  bool found_ = false;
+  // The next search scans from headword 0: the box was emptied since the last search.
+  bool search_afresh_ = true;
+  // The entry on display: its direction and headword index, and whether a search or a
+  // direction switch showed it while the user was on the way to another.
+  struct ShownEntry {
+    Direction direction = kStartDirection;
+    std::size_t index = 0;
+    bool passed_by = false;
+  };
+  std::optional<ShownEntry> shown_;
+  bool showing_on_the_way_ = false;  // while a search or a direction switch selects item 0
   Anchors anchors_;
   QPointer<QWidget> conjugator_;
   TForm1* popup_ = nullptr;

@@ -59,7 +59,7 @@ void TKarpuz::ClipboardChanged() {
     LookUpCopiedWord(*copied);
     // A copied form that is not a headword ("kitabı", "gidiyorum"): its best suggestion is
     // looked up instead, and the popup shows the form as it was copied above it.
-    if (SearchBoxColour() != kFoundColour) {
+    if (!SearchFound()) {
       const QString copied_text = ToQString(copied->as_copied, SearchCodePage());
       if (LookUpBestSuggestion(copied_text)) copied_form = copied_text;
     }
@@ -77,7 +77,7 @@ bool TKarpuz::LookUpBestSuggestion(const QString& text) {
   if (index >= store_.Count(Direction_)) return false;
   SetSearchText(store_.Headword(Direction_, index));
   ComboBox1Change();
-  return SearchBoxColour() == kFoundColour;
+  return SearchFound();
 }
 
 // The copied word in the search box of its direction, searched from headword 0.
@@ -86,8 +86,7 @@ void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
   // An open area closes; in the Turkish direction the indicator keeps its state.
   CollapseInfoArea();
   SetSearchText(copied.word);
-  TurkishWindowStart = 0;
-  BulgarianWindowStart = 0;
+  search_afresh_ = true;
   ComboBox1Change();
 }
 
@@ -97,7 +96,7 @@ void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
   const std::string search = SearchText();
   WindowAfterLookup state;
   state.looked_up = looked_up;
-  state.search_box_found = SearchBoxColour() == kFoundColour;
+  state.search_box_found = SearchFound();
   state.search_text = search;
   if (const auto selected = SelectedItem(VisibleList())) state.selection = Caption(VisibleList(), static_cast<int>(*selected));
   state.main_window_visible = isVisible();

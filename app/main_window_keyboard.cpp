@@ -40,7 +40,10 @@ void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
 
 }  // namespace
 
-// The character a key press types, rewritten by the active key map. Keys that type no
+// The character a key press types, rewritten by the active key map; the keys a map has
+// no entry for pass as they are. A letter of the other direction's alphabet takes the box
+// over to that direction, so a Bulgarian map never types Cyrillic bytes into the Turkish
+// box (nor the Turkish map Turkish letters into the Bulgarian one). Keys that type no
 // character (arrows, Delete, modifiers) reach the box as they are.
 bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   if (forwarding_rewritten_key) return false;
@@ -48,22 +51,25 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   if (text.size() != 1) return false;
   const char16_t typed = text.front().unicode();
 
-  if (typed == u'\r') {
-    // Enter on a found headword adds the search text to the drop-down list.
-    const auto selected = SelectedItem(ui.ListView1);
-    if (selected && Caption(ui.ListView1, static_cast<int>(*selected)) == SearchText()) {
-      ui.ComboBox1->addItem(ui.ComboBox1->lineEdit()->text());
+  // Enter on a found headword adds the search text to the drop-down list, in either
+  // direction.
+  if (typed == u'\r' && SearchFound()) ui.ComboBox1->addItem(ui.ComboBox1->lineEdit()->text());
+
+  // Shortcuts are not typing: the box handles them itself.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  char16_t letter = typed;
+  if ((InternalTurkishKeys || InternalBulgarianKeys) && typed < 128) {
+    const KeyMap map = InternalBulgarianKeys ? KeyMap::BulgarianBds : KeyMap::Turkish;
+    const char key = static_cast<char>(typed);
+    const char mapped = MapKey(map, key);
+    if (mapped != key) {
+      const QString shown = ToQString(std::string_view(&mapped, 1), HeadwordCodePage(KeyMapDirection(map)));
+      letter = shown.isEmpty() ? typed : shown.front().unicode();
     }
   }
-  if (!InternalTurkishKeys && !InternalBulgarianKeys) return false;
-
-  const KeyMap map = InternalBulgarianKeys ? KeyMap::BulgarianBds : KeyMap::Turkish;
-  const char key = typed < 128 ? static_cast<char>(typed) : '\0';
-  const char mapped = key ? MapKey(map, key) : '\0';
-  if (mapped == '\0') return true;  // swallowed
-  if (mapped == key) return false;  // Backspace, and the letters a map keeps
-  QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
-                      ToQString(std::string_view(&mapped, 1), SearchCodePage()));
+  if (const auto d = LetterDirection(letter); d && *d != Direction_) FollowTypedLetter(*d);
+  if (letter == typed) return false;  // the key goes on to the box as it is
+  QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(letter)));
   forwarding_rewritten_key = true;
   QCoreApplication::sendEvent(ui.ComboBox1, &rewritten);
   forwarding_rewritten_key = false;
@@ -83,7 +89,7 @@ void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, f
 // The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
 void TKarpuz::ToolButton19Click() {
   if (Direction_ == Direction::TurkishToBulgarian) {
-    ui.Label3->SetCodePage(CodePage::Windows1254);
+    ui.Label3->SetCodePage(HeadwordCodePage(Direction::TurkishToBulgarian));  // Latin letters of the Turkish alphabet
     ui.Label3->SetBytes(TransliterateCyrillic(ui.Label3->Bytes()));
   }
   ui.ToolButton19->setEnabled(false);

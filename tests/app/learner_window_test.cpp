@@ -122,6 +122,26 @@ class LearnerWindowTest : public QObject {
     QFile::remove(DataFile("wordbook.tsv"));
   }
 
+  // Only what the user stopped on goes into the history: not the entry shown for a word
+  // still being typed, however long the pause, nor the first entry a direction switch
+  // shows on the way.
+  void historyKeepsOnlyWhatTheUserStoppedOn() {
+    Type("ki");
+    QCOMPARE(W().ui.Label2->text(), QString("kitap"));
+    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QVERIFY(L().History().Entries().empty());
+    Click(W().ui.ToolButton8);
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("а"));
+    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QVERIFY(L().History().Entries().empty());
+    // The word finished is what the user stopped on.
+    Click(W().ui.ToolButton7);
+    Type("kitap");
+    QTRY_COMPARE_WITH_TIMEOUT(L().History().Entries().size(), std::size_t{1},
+                              LearnerTools::kLookedAtMilliseconds + 2000);
+    QCOMPARE(L().History().Entries().front().headword, std::string("kitap"));
+  }
+
   void historyKeepsWhatWasLookedAtAndReopensIt() {
     // Nothing shown at start-up counts as looked at.
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);

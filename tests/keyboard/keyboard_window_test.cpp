@@ -80,11 +80,50 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
     Keys("[\"i'");
     QCOMPARE(Box()->text(), QString("ğİıi"));
-    Keys("IqQ 1!");  // keys the Turkish Q layout has elsewhere: nothing
-    Key(QString::fromUtf8("ж"));  // a letter above 127: swallowed
-    QCOMPARE(Box()->text(), QString("ğİıi"));
     Key("\b", Qt::Key_Backspace);
     QCOMPARE(Box()->text(), QString("ğİı"));
+    // The keys the map has no letter for type as usual: space, digits, the rest.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Keys("ho;.a kal 1!IqQ");
+    QCOMPARE(Box()->text(), QString("hoşça kal 1!IqQ"));
+  }
+
+  // A letter of the other direction's alphabet, from a key map or from the system's
+  // layout, takes the box over to that direction instead of typing bytes of one code page
+  // shown in the other's; what was typed before it in neither alphabet comes along.
+  void aLetterOfTheOtherAlphabetSwitchesTheDirection_data() {
+    QTest::addColumn<bool>("bulgarian_first");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("bulgarian_after");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("BDS in the Turkish direction") << false << "InternalBulgarian1"
+                                                  << "udl" << true << QString::fromUtf8("кал") << true;
+    QTest::newRow("BDS: a digit before it comes along") << false << "InternalBulgarian1"
+                                                        << "1udk" << true << QString::fromUtf8("1кан") << false;
+    QTest::newRow("Cyrillic layout in the Turkish direction")
+        << false << "Windows1" << QString::fromUtf8("кал") << true << QString::fromUtf8("кал") << true;
+    QTest::newRow("Internal Turkish in the Bulgarian direction")
+        << true << "Internal1"
+        << ";eh'r" << false << QString::fromUtf8("şehir") << true;
+    QTest::newRow("Latin letters stay in the Bulgarian direction") << true << "Windows1"
+                                                                   << "kale" << true << QString("kale") << false;
+  }
+  void aLetterOfTheOtherAlphabetSwitchesTheDirection() {
+    QFETCH(bool, bulgarian_first);
+    QFETCH(QString, map);
+    QFETCH(QString, keys);
+    QFETCH(bool, bulgarian_after);
+    QFETCH(QString, box);
+    if (bulgarian_first) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    Item(map.toLatin1().constData())->trigger();
+    Keys(keys);
+    QCOMPARE(W().direction(), bulgarian_after ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian);
+    QCOMPARE(W().ui.ToolButton8->isChecked(), bulgarian_after);
+    QCOMPARE(Box()->text(), box);
+    QCOMPARE(W().SearchBoxColour() == kFoundColour, found);
+    if (found) QCOMPARE(W().ui.Label2->text(), box);
   }
 
   void bdsRewritesUsKeysIntoCyrillic() {
@@ -115,7 +154,7 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(W().ui.ComboBox1->count(), 2);
     QCOMPARE(W().ui.ComboBox1->itemText(1), QString("aba"));
 
-    // With a map on, Enter still adds, and is then swallowed.
+    // With a map on, Enter adds too.
     Item("Internal1")->trigger();
     Key("\r", Qt::Key_Return);
     QCOMPARE(W().ui.ComboBox1->count(), 3);
@@ -128,6 +167,15 @@ class KeyboardWindowTest : public QObject {
     Box()->setText("aba");
     Key("\r", Qt::Key_Return);
     QCOMPARE(W().ui.ComboBox1->count(), 3);
+
+    // In the Bulgarian direction a found Bulgarian word is added.
+    Item("Windows1")->trigger();
+    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    Keys(QString::fromUtf8("кал"));
+    QCOMPARE(W().SearchBoxColour(), kFoundColour);
+    Key("\r", Qt::Key_Return);
+    QCOMPARE(W().ui.ComboBox1->count(), 4);
+    QCOMPARE(W().ui.ComboBox1->itemText(3), QString::fromUtf8("кал"));
   }
 
   void menuItemsAndFocusSwitchTheLayout() {
