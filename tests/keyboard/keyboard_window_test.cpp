@@ -116,6 +116,7 @@ class KeyboardWindowTest : public QObject {
     QFETCH(QString, keys);
     QFETCH(bool, bulgarian_after);
     QFETCH(QString, box);
+    QFETCH(bool, found);
     if (bulgarian_first) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
     Item(map.toLatin1().constData())->trigger();
     Keys(keys);

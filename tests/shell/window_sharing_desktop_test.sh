@@ -57,11 +57,13 @@ xdotool key --delay 40 ctrl+l ctrl+c
 check "the main window looked the verb up" clipboard_is gelmek
 shot window-sharing-looked-up.png
 
-# A click on the conjugator brings it back to the front; moved aside by the user, a click
-# on the part of the main window in sight brings that one forward again.
+# Moved aside by the user, a click on either window brings that one to the front.
+xdotool windowmove "$verbs" 620 100
+moved() { [ "$(xwininfo -id "$verbs" | sed -n 's/.*Absolute upper-left X: *//p')" -ge 600 ]; }
+check "the conjugator is moved aside" moved
+origin "$verbs"
 click_at $((ox + 400)) $((oy + 300))  # the sheet
 check "a click brings the conjugator back to the front" above "$verbs" "$main"
-xdotool windowmove "$verbs" 620 100
 origin "$main"
 click_at $((ox + 60)) $((oy + 200))  # the word list
 check "a click on the main window brings it to the front" above "$main" "$verbs"
