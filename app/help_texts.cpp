@@ -158,17 +158,18 @@ constexpr Item kBehaviour[] = {
       "sobald das Suchfeld den Fokus bekommt; Ihre eigene Belegung kommt zurück, wenn das Programm endet."}},
     {{"Key maps", "Клавиатурни карти", "Tuş eşlemleri", "Tastenbelegungen"},
      {"Internal Turkish and Bulgarian (BDS) turn the keys of a US keyboard into Turkish or Cyrillic letters; "
-      "every key they have no letter for (space, digits, Enter, Ctrl+V) types as usual. A letter of the other "
-      "alphabet switches the direction.",
+      "every key they have no letter for (space, digits, Enter, Ctrl+V) types as usual. A map's letter typed in "
+      "the other direction switches the direction to the map's language.",
       "Вътрешна турска и българска (БДС) превръщат клавишите на американска клавиатура в турски или "
       "кирилски букви; всеки клавиш без своя буква (интервал, цифри, Enter, Ctrl+V) пише както обикновено. "
-      "Буква от другата азбука сменя посоката.",
+      "Буква от картата, написана в другата посока, сменя посоката към езика на картата.",
       "Dahili Türkçe ve Bulgarca (BDS), ABD klavyesinin tuşlarını Türkçe ya da Kiril harflere çevirir; harfi "
-      "olmayan her tuş (boşluk, rakamlar, Enter, Ctrl+V) her zamanki gibi yazar. Öbür alfabeden bir harf yönü "
-      "değiştirir.",
+      "olmayan her tuş (boşluk, rakamlar, Enter, Ctrl+V) her zamanki gibi yazar. Eşlemin bir harfi öbür yönde "
+      "yazılırsa yön eşlemin diline geçer.",
       "Internes Türkisch und Bulgarisch (BDS) machen aus den Tasten einer US-Tastatur türkische oder "
       "kyrillische Buchstaben; jede Taste ohne eigenen Buchstaben (Leertaste, Ziffern, Enter, Strg+V) schreibt "
-      "wie gewohnt. Ein Buchstabe des anderen Alphabets wechselt die Richtung."}},
+      "wie gewohnt. Ein Buchstabe der Belegung, in der anderen Richtung getippt, wechselt die Richtung zur "
+      "Sprache der Belegung."}},
 };
 
 // The keyboard shortcuts. The README's "Keyboard" section lists the same rows in English.

@@ -343,9 +343,9 @@ class TKarpuz : public QWidget {
   // Shows entry `item` of the list of `d`, unless the entry on display is of that
   // direction with the same caption (the second of two equal headwords keeps the first's).
   void ShowEntry(Direction d, int item);
-  // A letter of the other direction's alphabet typed into the search box: the box goes
-  // over to that direction with what was typed before it, unless that holds letters of
-  // this direction's alphabet.
+  // A key map's letter of the other direction's alphabet typed into the search box: the
+  // box goes over to that direction with what was typed before it, unless that holds
+  // letters of this direction's alphabet.
   void FollowTypedLetter(Direction d);
   std::size_t& WindowStart();
   void FillList(HeadwordListView* list, Direction d, std::size_t start);

@@ -80,13 +80,16 @@ bool TKarpuz::LookUpBestSuggestion(const QString& text) {
   return SearchFound();
 }
 
-// The copied word in the search box of its direction, searched from headword 0.
+// The copied word in the search box of its direction, searched from headword 0: the
+// window of that direction's list starts at 0, and the search, run at once, refills the
+// list from where it lands (a word that matches nothing shows the list from its first
+// headword). The other direction's list keeps its window and the start that goes with it.
 void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
   SetDirection(copied.direction);
   // An open area closes; in the Turkish direction the indicator keeps its state.
   CollapseInfoArea();
   SetSearchText(copied.word);
-  search_afresh_ = true;
+  WindowStart() = 0;
   ComboBox1Change();
 }
 

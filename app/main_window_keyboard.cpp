@@ -41,10 +41,12 @@ void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
 }  // namespace
 
 // The character a key press types, rewritten by the active key map; the keys a map has
-// no entry for pass as they are. A letter of the other direction's alphabet takes the box
-// over to that direction, so a Bulgarian map never types Cyrillic bytes into the Turkish
-// box (nor the Turkish map Turkish letters into the Bulgarian one). Keys that type no
-// character (arrows, Delete, modifiers) reach the box as they are.
+// no entry for pass as they are. A letter the map makes that belongs to the other
+// direction's alphabet takes the box over to that direction, so the Bulgarian map never
+// types Cyrillic bytes into the Turkish box (nor the Turkish map Turkish letters into the
+// Bulgarian one). Letters of the system's own layout stay in the box they are typed into
+// (a Bulgarian word in the Turkish box is offered its translations as suggestions). Keys
+// that type no character (arrows, Delete, modifiers) reach the box as they are.
 bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   if (forwarding_rewritten_key) return false;
   const QString text = event->text();
@@ -67,8 +69,8 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
       letter = shown.isEmpty() ? typed : shown.front().unicode();
     }
   }
-  if (const auto d = LetterDirection(letter); d && *d != Direction_) FollowTypedLetter(*d);
   if (letter == typed) return false;  // the key goes on to the box as it is
+  if (const auto d = LetterDirection(letter); d && *d != Direction_) FollowTypedLetter(*d);
   QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(letter)));
   forwarding_rewritten_key = true;
   QCoreApplication::sendEvent(ui.ComboBox1, &rewritten);

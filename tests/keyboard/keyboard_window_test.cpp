@@ -84,13 +84,17 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(Box()->text(), QString("ğİı"));
     // The keys the map has no letter for type as usual: space, digits, the rest.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    Keys("ho;.a kal 1!IqQ");
-    QCOMPARE(Box()->text(), QString("hoşça kal 1!IqQ"));
+    Keys("ho;.a kal");
+    QCOMPARE(Box()->text(), QString("hoşça kal"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Keys("1!IqQ");
+    QCOMPARE(Box()->text(), QString("1!IqQ"));
   }
 
-  // A letter of the other direction's alphabet, from a key map or from the system's
-  // layout, takes the box over to that direction instead of typing bytes of one code page
-  // shown in the other's; what was typed before it in neither alphabet comes along.
+  // A key map's letter of the other direction's alphabet takes the box over to that
+  // direction instead of typing bytes of one code page shown in the other's; what was
+  // typed before it in neither alphabet comes along. Letters of the system's own layout
+  // stay where they are typed (the suggestions offer their translations).
   void aLetterOfTheOtherAlphabetSwitchesTheDirection_data() {
     QTest::addColumn<bool>("bulgarian_first");
     QTest::addColumn<QString>("map");
@@ -98,17 +102,17 @@ class KeyboardWindowTest : public QObject {
     QTest::addColumn<bool>("bulgarian_after");
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("found");
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
     QTest::newRow("BDS in the Turkish direction") << false << "InternalBulgarian1"
-                                                  << "udl" << true << QString::fromUtf8("кал") << true;
+                                                  << "ud." << true << u("кал") << true;
     QTest::newRow("BDS: a digit before it comes along") << false << "InternalBulgarian1"
-                                                        << "1udk" << true << QString::fromUtf8("1кан") << false;
+                                                        << "1udk" << true << u("1кан") << false;
+    QTest::newRow("Internal Turkish in the Bulgarian direction") << true << "Internal1"
+                                                                 << ";eh'r" << false << u("şehir") << true;
     QTest::newRow("Cyrillic layout in the Turkish direction")
-        << false << "Windows1" << QString::fromUtf8("кал") << true << QString::fromUtf8("кал") << true;
-    QTest::newRow("Internal Turkish in the Bulgarian direction")
-        << true << "Internal1"
-        << ";eh'r" << false << QString::fromUtf8("şehir") << true;
+        << false << "Windows1" << u("кал") << false << u("кал") << false;
     QTest::newRow("Latin letters stay in the Bulgarian direction") << true << "Windows1"
-                                                                   << "kale" << true << QString("kale") << false;
+                                                                   << "kale" << true << u("kale") << false;
   }
   void aLetterOfTheOtherAlphabetSwitchesTheDirection() {
     QFETCH(bool, bulgarian_first);
@@ -133,8 +137,8 @@ class KeyboardWindowTest : public QObject {
     QVERIFY(W().InternalBulgarianKeys);
     QVERIFY(!W().InternalTurkishKeys);
     QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 18);
-    Keys("udkdq]}");
-    QCOMPARE(Box()->text(), QString::fromUtf8("кана;;"));
+    Keys("udkdq]}");  // "q" has no letter in BDS: it passes
+    QCOMPARE(Box()->text(), QString::fromUtf8("канаq;;"));
   }
 
   void phoneticChangesNothing() {
