@@ -680,6 +680,8 @@ void TKarpuz::tverbsExecute() {
 
 // The entry must be in sight: the main window comes back from the tray or the task bar and
 // in front of the conjugator.
+Tconug* TKarpuz::Conjugator() const { return qobject_cast<Tconug*>(conjugator_.data()); }
+
 void TKarpuz::LookUpVerb(const QString& verb) {
   SetSearchText(FromQString(verb, SearchCodePage()));
   ShowFromTray(this);

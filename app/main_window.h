@@ -51,6 +51,7 @@ class ClipboardReader;
 class DocumentView;
 class LearnerTools;
 class TForm1;
+class Tconug;
 class TrayIcon;
 
 // A label whose text is 8-bit bytes shown in a code page, like a label whose font names a
@@ -94,6 +95,9 @@ class TKarpuz : public QWidget {
   ~TKarpuz() override;
 
   bool Refused() const { return refused_; }
+  // The conjugation dialog while it is open: a window of its own beside this one, not a
+  // child of it.
+  Tconug* Conjugator() const;
   bool LockFailed() const { return lock_failed_; }
 
   // The speak buttons, the star, the History menu and the word book (app/learner_tools.h).
