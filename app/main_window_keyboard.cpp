@@ -27,6 +27,7 @@ struct TypingChoice {
   std::string_view layout;
   bool internal_turkish;
   bool internal_bulgarian;
+  bool internal_phonetic;
 };
 
 void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
@@ -35,6 +36,7 @@ void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
   SessionLayoutSwitcher().Switch(c.layout);
   w.InternalTurkishKeys = c.internal_turkish;
   w.InternalBulgarianKeys = c.internal_bulgarian;
+  w.InternalBulgarianPhoneticKeys = c.internal_phonetic;
   w.ui.ComboBox1->setFocus();
 }
 
@@ -55,9 +57,11 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
       ui.ComboBox1->addItem(ui.ComboBox1->lineEdit()->text());
     }
   }
-  if (!InternalTurkishKeys && !InternalBulgarianKeys) return false;
+  if (!InternalTurkishKeys && !InternalBulgarianKeys && !InternalBulgarianPhoneticKeys) return false;
 
-  const KeyMap map = InternalBulgarianKeys ? KeyMap::BulgarianBds : KeyMap::Turkish;
+  const KeyMap map = InternalBulgarianKeys           ? KeyMap::BulgarianBds
+                     : InternalBulgarianPhoneticKeys ? KeyMap::BulgarianPhonetic
+                                                     : KeyMap::Turkish;
   const char key = typed < 128 ? static_cast<char>(typed) : '\0';
   const char mapped = key ? MapKey(map, key) : '\0';
   if (mapped == '\0') return true;  // swallowed
@@ -74,11 +78,13 @@ void TKarpuz::ComboBox1Enter() {
   SessionLayoutSwitcher().Switch(Direction_ == Direction::BulgarianToTurkish ? kBulgarian : kTurkishQ);
 }
 
-void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false}); }
+void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false, false}); }
 
-void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false}); }
+void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false, false}); }
 
-void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true}); }
+void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true, false}); }
+
+void TKarpuz::InternalBulgarianPhonetic1Click() { ChooseTyping(*this, {20, kUsEnglish, false, false, true}); }
 
 // The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
 void TKarpuz::ToolButton19Click() {

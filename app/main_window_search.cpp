@@ -13,6 +13,7 @@
 #include "app/document_view.h"
 #include "app/main_window.h"
 #include "clipboard/clipboard_notice.h"
+#include "dictionary/folding.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
@@ -102,8 +103,16 @@ void TKarpuz::ListSelectionChanged(HeadwordListView* list) {
 
 void TKarpuz::ComboBox1Change() {
   const std::string text = SearchText();
+  // The entry of a reading of the earlier text gives way to the list's.
+  const bool was_reading = HideReading();
+  const auto give_back_entry = [&](HeadwordListView* list) {
+    if (!was_reading) return;
+    ui.Label2->SetBytes({});
+    ListSelectionChanged(list);
+  };
   // An empty box: the plain colour; the list and the entry stay as they are.
   if (text.empty()) {
+    give_back_entry(VisibleList());
     SetSearchBoxColour(kWindowColour);
     UpdateSuggestions(true);
     return;
@@ -116,12 +125,13 @@ void TKarpuz::ComboBox1Change() {
   start = step.window_start;
   if (step.refill) FillList(list, Direction_, start);
   SelectItem(list, 0);  // shows the entry when item 0 was not selected yet
+  give_back_entry(list);
   ColourSearchBox(text, list);
 }
 
 void TKarpuz::ColourSearchBox(std::string_view text, const HeadwordListView* list) {
   const auto selected = SelectedItem(list);
-  const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
+  const bool found = selected && CompareText(Direction_, text, Caption(list, static_cast<int>(*selected))) == 0;
   SetSearchBoxColour(found ? kFoundColour : kWindowColour);
   UpdateSuggestions(found);
 }
@@ -130,8 +140,7 @@ void TKarpuz::UpdateSuggestions(bool found) {
   if (!Suggestions) return;
   // The box's own text: a word of the other alphabet is suggested for too, though the
   // box's code page cannot hold it.
-  if (found) Suggestions->Clear();
-  else Suggestions->Request(Direction_, ui.ComboBox1->currentText());
+  Suggestions->Request(Direction_, ui.ComboBox1->currentText(), found);
 }
 
 void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
@@ -144,12 +153,22 @@ void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
 // ---- Entry display ----
 
 void TKarpuz::ListView1SelectItem(int item) {
+  HideReading();
   const std::string_view caption = Caption(ui.ListView1, item);
   // The entry on display stays (also for a second, equal headword).
   if (ui.Label2->Bytes() == caption) return;
+  ShowEntryAt(Direction::TurkishToBulgarian, static_cast<std::size_t>(item) + TurkishWindowStart);
+}
+
+void TKarpuz::ShowEntryAt(Direction d, std::size_t index) {
+  ui.Label2->SetBytes(store_.Headword(d, index));
+  if (d == Direction::BulgarianToTurkish) {
+    ui.Label3->SetBytes(store_.ReadBulgarianEntry(index));
+    emit entryShown();
+    return;
+  }
   ui.ToolButton19->setEnabled(true);
-  ui.Label2->SetBytes(caption);
-  const TurkishEntry entry = store_.ReadTurkishEntry(static_cast<std::size_t>(item) + TurkishWindowStart);
+  const TurkishEntry entry = store_.ReadTurkishEntry(index);
   ui.Label3->SetCodePage(TranslationPage(Direction_));
   ui.Label3->SetBytes(entry.translation);
   ShowInfoOf(entry);
@@ -171,11 +190,10 @@ void TKarpuz::ShowInfoOf(const TurkishEntry& entry) {
 }
 
 void TKarpuz::ListView2SelectItem(int item) {
+  HideReading();
   const std::string_view caption = Caption(ui.ListView2, item);
   if (ui.Label2->Bytes() == caption) return;
-  ui.Label2->SetBytes(caption);
-  ui.Label3->SetBytes(store_.ReadBulgarianEntry(static_cast<std::size_t>(item) + BulgarianWindowStart));
-  emit entryShown();
+  ShowEntryAt(Direction::BulgarianToTurkish, static_cast<std::size_t>(item) + BulgarianWindowStart);
 }
 
 // ---- Direction ----
