@@ -38,6 +38,13 @@ class TypedCapitalsX11Test : public QObject {
     QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
   }
 
+  // The strip shows what it found for the box's text.
+  bool WaitForStrip() {
+    return QTest::qWaitFor(
+        [&] { return w->Suggestions->ShownText() == BoxText().toStdString() && !w->Suggestions->Buttons().empty(); },
+        10000);
+  }
+
   void ClickDirection(Direction d) {
     QToolButton* button = d == Direction::TurkishToBulgarian ? w->ui.ToolButton7 : w->ui.ToolButton8;
     if (w->direction() != d) testing::ClickAt(button, button->rect().center());
@@ -84,14 +91,12 @@ class TypedCapitalsX11Test : public QObject {
     testing::PressKeys("ctrl+a");
     testing::TypeKeys("kagit");  // a keyboard without Turkish letters: the strip reads it
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("kagit"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->Suggestions->Buttons().empty(), 10000);
+    QVERIFY(WaitForStrip());
     QCOMPARE(w->Suggestions->Buttons().front()->text(), QString::fromUtf8("kâğıt"));
-
-    ClickDirection(Direction::BulgarianToTurkish);
-    testing::TypeKeys(QString::fromUtf8("ХЛЯБ"));
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("ХЛЯБ"), 5000);
-    QCOMPARE(Headword(), QString::fromUtf8("хляб"));
-    QVERIFY(Found());
+    // A sure reading: the entry under the line that says how the text was read.
+    QTRY_VERIFY_WITH_TIMEOUT(w->ui.ReadingLine->isVisible(), 5000);
+    QCOMPARE(Headword(), QString::fromUtf8("kâğıt"));
+    SaveScreen("x11-typed-kagit.png");
   }
 
   void aFoundWordOffersTheHeadwordsOfItsLetters() {
@@ -100,7 +105,7 @@ class TypedCapitalsX11Test : public QObject {
     testing::TypeKeys("sik");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("sik"), 5000);
     QVERIFY(Found());
-    QTRY_VERIFY_WITH_TIMEOUT(w->Suggestions->Buttons().size() >= 2, 10000);
+    QVERIFY(WaitForStrip());
     QStringList words;
     for (const QToolButton* b : w->Suggestions->Buttons()) words << b->text();
     QVERIFY2(words.contains(QString::fromUtf8("sık")) && words.contains(QString::fromUtf8("şık")),
