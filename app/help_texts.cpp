@@ -34,6 +34,31 @@ constexpr Item kParts[] = {
       "yeşil olur.",
       "Tippen Sie ein Wort: Die Wortliste folgt der Eingabe und der Eintrag erscheint sofort. Das Feld wird "
       "grün, wenn das Wort ein Stichwort ist."}},
+    {{"Suggestions", "Предложения", "Öneriler", "Vorschläge"},
+     {"When the typed word is not a headword, the status bar offers the headwords it may mean; the tooltip of "
+      "each says how it was found (capitals, letters without their marks, a form, a typo, the other language, "
+      "Bulgarian in Latin letters). When the reading is sure (a form such as evler, letters without their marks "
+      "such as gunes, hlyab for the Bulgarian word), the entry shows at once under a line that says how the word "
+      "was read. A found word typed without Turkish letters, such as sinir, also offers the words with them. "
+      "Ctrl+Enter takes the first suggestion.",
+      "Когато написаната дума не е в речника, лентата на състоянието предлага думите, които може да означава; "
+      "подсказката на всяка казва как е намерена (главни и малки букви, букви без знаци, форма, грешка при "
+      "писане, другият език, български на латиница). Когато прочитът е сигурен (форма като книгата, hlyab за "
+      "хляб), статията се показва веднага под ред, който казва как е прочетена думата. Намерена турска дума, "
+      "написана без турските букви, предлага и думите с тях. Ctrl+Enter взема първото предложение.",
+      "Yazdığınız kelime sözlükte yoksa durum çubuğu kastedilmiş olabilecek kelimeleri önerir; her birinin "
+      "ipucu nasıl bulunduğunu söyler (büyük ve küçük harf, işaretsiz harfler, çekimli biçim, yazım hatası, "
+      "öbür dil, Latin harfleriyle Bulgarca). Okuma kesinse (kitabı gibi çekimli bir biçim, gunes gibi "
+      "işaretsiz harfler) madde, kelimenin nasıl okunduğunu söyleyen bir satırın altında hemen görünür. Türkçe "
+      "harfler olmadan yazılmış bulunan bir kelime (sik) bu harflerle yazılan kelimeleri de önerir (sık, şık). "
+      "Ctrl+Enter ilk öneriyi alır.",
+      "Ist das getippte Wort kein Stichwort, bietet die Statusleiste die Stichwörter an, die es meinen kann; der "
+      "Tooltip jedes Vorschlags sagt, wie er gefunden wurde (Groß- und Kleinschreibung, Buchstaben ohne "
+      "Zeichen, Wortform, Tippfehler, die andere Sprache, Bulgarisch in lateinischen Buchstaben). Ist die "
+      "Lesart sicher (eine Wortform wie evler, Buchstaben ohne Zeichen wie gunes, hlyab für das bulgarische "
+      "Wort), erscheint der Eintrag sofort unter einer Zeile, die sagt, wie das Wort gelesen wurde. Ein "
+      "gefundenes Wort ohne türkische Buchstaben, etwa sinir, bietet auch die Wörter mit ihnen an. "
+      "Strg+Eingabe nimmt den ersten Vorschlag."}},
     {{"Word list", "Списък с думи", "Kelime listesi", "Wortliste"},
      {"Click a word to see its entry.", "Щракнете върху дума, за да видите статията.",
       "Maddesini görmek için bir kelimeye tıklayın.", "Klicken Sie auf ein Wort, um seinen Eintrag zu sehen."}},
@@ -181,7 +206,11 @@ constexpr Item kKeys[] = {
       "Im Suchfeld: durch die Wortliste gehen und jeden Eintrag zeigen"}},
     {{"Enter", "", "", ""},
      {"Keeps a found word in the search box's history", "Запазва намерената дума в историята на полето за търсене",
-      "Bulunan kelimeyi arama kutusunun geçmişine ekler", "Nimmt ein gefundenes Wort in den Verlauf des Suchfelds auf"}},
+      "Bulunan kelimeyi arama kutusunun geçmişine ekler",
+      "Nimmt ein gefundenes Wort in den Verlauf des Suchfelds auf"}},
+    {{"Ctrl+Enter", "", "", ""},
+     {"Takes the first suggestion of the status bar", "Взема първото предложение в лентата на състоянието",
+      "Durum çubuğunun ilk önerisini alır", "Nimmt den ersten Vorschlag der Statusleiste"}},
     {{"Alt+Down", "", "", ""},
      {"Opens the search box's history", "Отваря историята на полето за търсене", "Arama kutusunun geçmişini açar",
       "Öffnet den Verlauf des Suchfelds"}},

@@ -237,9 +237,10 @@ void LearnerTools::PlaceButtons() {
   const CodePageLabel* label = window_->ui.Label2;
   const int room = std::max(0, width - kEdge - kHeadwordRightMargin);
   const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
-  Star->move(width - kEdge - kButton, 4);
-  SpeakTranslation->move(width - kEdge - kButton, 34);
-  SpeakHeadword->move(kEdge + std::min(text, room) + 4, 5);
+  // By the labels, which move down under the line of a reading (main_window_reading.cpp).
+  Star->move(width - kEdge - kButton, label->y());
+  SpeakTranslation->move(width - kEdge - kButton, window_->ui.Label3->y() - 2);
+  SpeakHeadword->move(kEdge + std::min(text, room) + 4, label->y() + 1);
 }
 
 // ---- History menu ----

@@ -327,7 +327,7 @@ void TKarpuz::BuildToolBar() {
   }
   ui.ToolButton17->setMenu(ui.PopupMenu2);
 
-  // The keyboard button's menu; "Bulgarian (Phonetic)" has no handler.
+  // The keyboard button's menu.
   ui.PopupMenu1 = new QMenu(this);
   ui.PopupMenu1->setObjectName("PopupMenu1");
   const struct {
@@ -339,7 +339,7 @@ void TKarpuz::BuildToolBar() {
       {"Windows1", "Windows", 14, &TKarpuz::Windows1Click},
       {"Internal1", "Internal Turkish", 15, &TKarpuz::Internal1Click},
       {"InternalBulgarian1", "Bulgarian (BDS)", 18, &TKarpuz::InternalBulgarian1Click},
-      {"InternalBulgarianPhonetic1", "Bulgarian (Phonetic)", 20, nullptr},
+      {"InternalBulgarianPhonetic1", "Bulgarian (Phonetic)", 20, &TKarpuz::InternalBulgarianPhonetic1Click},
   };
   for (const auto& k : keyboards) {
     QAction* item = ui.PopupMenu1->addAction(ToolImage(EmbeddedResources(), k.image), Text(k.caption));
@@ -419,6 +419,21 @@ void TKarpuz::BuildDictionaryView() {
       QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin, kPanel3Design.height() - 40),
       AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
   ui.Label3->FitHeightToText(4);
+
+  // Shown over the entry only while a reading of an unfound text brought it up: the
+  // headword and the translation then move down by its height.
+  ui.ReadingLine = new QLabel(ui.Panel3);
+  ui.ReadingLine->setObjectName("ReadingLine");
+  ui.ReadingLine->setTextFormat(Qt::PlainText);
+  QPalette reading = ui.ReadingLine->palette();
+  reading.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
+  ui.ReadingLine->setPalette(reading);
+  QFont reading_font = ui.ReadingLine->font();
+  reading_font.setItalic(true);
+  ui.ReadingLine->setFont(reading_font);
+  panel3_anchors_.Add(ui.ReadingLine, QRect(8, 2, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 17),
+                      AnchorLeft | AnchorTop | AnchorRight);
+  ui.ReadingLine->hide();
 
   ui.Panel2 = new QWidget(ui.Panel1);
   ui.Panel2->setObjectName("Panel2");
@@ -501,6 +516,7 @@ bool TKarpuz::FormCreate() {
   InternalTurkishKeys = false;
   Direction_ = kStartDirection;
   InternalBulgarianKeys = false;
+  InternalBulgarianPhoneticKeys = false;
 
   // One copy at a time. A second copy says so and ends; it touches nothing.
   // A lock that cannot be taken for another reason says why, naming the path.
@@ -572,6 +588,7 @@ void TKarpuz::AddSuggestionStrip() {
   Suggestions = new SuggestionStrip(store_, suggestion_build_.Engine(), ui.StatusBar1);
   ui.StatusBar1->addWidget(Suggestions, 1);
   connect(Suggestions, &SuggestionStrip::Chosen, this, &TKarpuz::ShowSuggestion);
+  connect(Suggestions, &SuggestionStrip::Shown, this, &TKarpuz::ShowReading);
   for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     auto* first = new QShortcut(keys, this);
     first->setObjectName("ChooseFirstSuggestion");

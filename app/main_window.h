@@ -120,6 +120,7 @@ class TKarpuz : public QWidget {
   std::size_t BulgarianWindowStart = 0;
   bool InternalTurkishKeys = false;
   bool InternalBulgarianKeys = false;
+  bool InternalBulgarianPhoneticKeys = false;  // the phonetic map instead of BDS
   bool HelpMode = false;
   bool ConjugatorOpen = false;
   InfoState CurrentInfoState() const { return info_state_; }  // painted as the colour of Panel4
@@ -164,6 +165,7 @@ class TKarpuz : public QWidget {
     QFrame* Panel3 = nullptr;
     CodePageLabel* Label2 = nullptr;  // headword
     CodePageLabel* Label3 = nullptr;  // translation
+    QLabel* ReadingLine = nullptr;    // over an entry a text that is not a headword brought up
     QWidget* Panel2 = nullptr;
     QFrame* Panel4 = nullptr;
     QFrame* Panel5 = nullptr;
@@ -251,6 +253,7 @@ class TKarpuz : public QWidget {
   void Windows1Click();
   void Internal1Click();
   void InternalBulgarian1Click();
+  void InternalBulgarianPhonetic1Click();
   void ToolButton19Click();
   void RestoreKeyboardLayout();
 
@@ -358,10 +361,29 @@ class TKarpuz : public QWidget {
   void SearchForHeadword(std::size_t index);
   void ListSelectionChanged(HeadwordListView* list);
   void PlacePanels(QRect panel3, QRect panel2);
-  // The suggestion strip follows the search box: empty when its text is found.
+  // The suggestion strip follows the search box; for a found text it offers only the other
+  // headwords of the same letters (sik: sık, şık).
   void UpdateSuggestions(bool found);
   // The strip in the status bar and its Ctrl+Enter, over an engine built on a worker thread.
   void AddSuggestionStrip();
+  // Headword `index` of `d`'s list in the entry view (d is the current direction).
+  void ShowEntryAt(Direction d, std::size_t index);
+
+  // ---- The entry of a sure reading of a text that is not a headword (main_window_reading.cpp) ----
+  // When the strip's first suggestion for the box's unfound text is a sure reading (a form,
+  // other marks, Bulgarian in Latin letters), its entry is shown under a line that says how
+  // the text was read; the list stays where the search put it.
+  void ShowReading();
+  // Takes the line away and gives the entry view back to the list; true when it was shown.
+  bool HideReading();
+  void SayReading();  // the line in the menu language
+  struct Reading {
+    std::string typed_utf8;
+    std::size_t index = 0;
+    suggest::Kind kind = suggest::Kind::Form;
+    std::string analysis_utf8;
+  };
+  std::optional<Reading> reading_;
 
   const ResourceSet& resources_;
   DictionaryStore store_;

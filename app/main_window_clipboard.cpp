@@ -98,6 +98,7 @@ void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
 void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
   const std::string search = SearchText();
   WindowAfterLookup state;
+  state.direction = Direction_;
   state.looked_up = looked_up;
   state.search_box_found = SearchFound();
   state.search_text = search;

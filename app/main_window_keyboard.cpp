@@ -27,6 +27,7 @@ struct TypingChoice {
   std::string_view layout;
   bool internal_turkish;
   bool internal_bulgarian;
+  bool internal_phonetic;
 };
 
 void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
@@ -35,6 +36,7 @@ void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
   SessionLayoutSwitcher().Switch(c.layout);
   w.InternalTurkishKeys = c.internal_turkish;
   w.InternalBulgarianKeys = c.internal_bulgarian;
+  w.InternalBulgarianPhoneticKeys = c.internal_phonetic;
   w.ui.ComboBox1->setFocus();
 }
 
@@ -60,8 +62,10 @@ bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   // Shortcuts are not typing: the box handles them itself.
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   char16_t letter = typed;
-  if ((InternalTurkishKeys || InternalBulgarianKeys) && typed < 128) {
-    const KeyMap map = InternalBulgarianKeys ? KeyMap::BulgarianBds : KeyMap::Turkish;
+  if ((InternalTurkishKeys || InternalBulgarianKeys || InternalBulgarianPhoneticKeys) && typed < 128) {
+    const KeyMap map = InternalBulgarianKeys           ? KeyMap::BulgarianBds
+                       : InternalBulgarianPhoneticKeys ? KeyMap::BulgarianPhonetic
+                                                       : KeyMap::Turkish;
     const char key = static_cast<char>(typed);
     const char mapped = MapKey(map, key);
     if (mapped != key) {
@@ -82,11 +86,13 @@ void TKarpuz::ComboBox1Enter() {
   SessionLayoutSwitcher().Switch(Direction_ == Direction::BulgarianToTurkish ? kBulgarian : kTurkishQ);
 }
 
-void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false}); }
+void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false, false}); }
 
-void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false}); }
+void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false, false}); }
 
-void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true}); }
+void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true, false}); }
+
+void TKarpuz::InternalBulgarianPhonetic1Click() { ChooseTyping(*this, {20, kUsEnglish, false, false, true}); }
 
 // The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
 void TKarpuz::ToolButton19Click() {

@@ -13,6 +13,7 @@
 #include "app/document_view.h"
 #include "app/main_window.h"
 #include "clipboard/clipboard_notice.h"
+#include "dictionary/folding.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
@@ -98,9 +99,17 @@ void TKarpuz::ListSelectionChanged(HeadwordListView* list) {
 
 void TKarpuz::ComboBox1Change() {
   const std::string text = SearchText();
+  // The entry of a reading of the earlier text gives way to the list's.
+  const bool was_reading = HideReading();
+  const auto give_back_entry = [&](HeadwordListView* list) {
+    if (!was_reading) return;
+    shown_.reset();
+    ListSelectionChanged(list);
+  };
   // An empty box: the plain colour; the list and the entry stay as they are, and the
   // next word is searched for from the start.
   if (text.empty()) {
+    give_back_entry(VisibleList());
     SetFound(false);
     search_afresh_ = true;
     UpdateSuggestions(true);
@@ -118,6 +127,7 @@ void TKarpuz::ComboBox1Change() {
   SetFound(step.found);
   showing_on_the_way_ = true;
   SelectItem(list, 0);  // shows the entry when item 0 was not selected yet
+  give_back_entry(list);
   showing_on_the_way_ = false;
   UpdateSuggestions(step.found);
   emit searched();
@@ -127,8 +137,7 @@ void TKarpuz::UpdateSuggestions(bool found) {
   if (!Suggestions) return;
   // The box's own text: a word of the other alphabet is suggested for too, though the
   // box's code page cannot hold it.
-  if (found) Suggestions->Clear();
-  else Suggestions->Request(Direction_, ui.ComboBox1->currentText());
+  Suggestions->Request(Direction_, ui.ComboBox1->currentText(), found);
 }
 
 void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
@@ -140,9 +149,15 @@ void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
 
 // ---- Entry display ----
 
-void TKarpuz::ListView1SelectItem(int item) { ShowEntry(Direction::TurkishToBulgarian, item); }
+void TKarpuz::ListView1SelectItem(int item) {
+  HideReading();
+  ShowEntry(Direction::TurkishToBulgarian, item);
+}
 
-void TKarpuz::ListView2SelectItem(int item) { ShowEntry(Direction::BulgarianToTurkish, item); }
+void TKarpuz::ListView2SelectItem(int item) {
+  HideReading();
+  ShowEntry(Direction::BulgarianToTurkish, item);
+}
 
 // The headword and the translation always come from one entry: the one at the item's
 // place in its direction's list. What stays on display is told by that place too, not by
@@ -154,8 +169,14 @@ void TKarpuz::ShowEntry(Direction d, int item) {
   if (index >= store_.Count(d) || store_.Headword(d, index) != caption) return;  // a list out of step: nothing
   // The entry on display stays (also for a second, equal headword).
   if (shown_ && shown_->direction == d && store_.Headword(d, shown_->index) == caption) return;
+  ShowEntryAt(d, index);
+}
+
+// Shows the entry at `index` of direction `d`'s list: from the list, or as the reading of
+// a text that is not a headword.
+void TKarpuz::ShowEntryAt(Direction d, std::size_t index) {
   shown_ = ShownEntry{d, index, showing_on_the_way_};
-  ui.Label2->SetBytes(caption);
+  ui.Label2->SetBytes(store_.Headword(d, index));
   ui.Label3->SetCodePage(TranslationCodePage(d));
   if (d == Direction::TurkishToBulgarian) {
     ui.ToolButton19->setEnabled(true);

@@ -30,10 +30,6 @@ struct TurkishEntry {
   std::string_view info;  // RTF document, empty when !has_info
 };
 
-// Compares two byte strings folding only "a"–"z" to capitals; the difference of the
-// first differing folded bytes (as unsigned values), else the difference of the lengths.
-int CompareTextAscii(std::string_view a, std::string_view b);
-
 // ç/Ç become "c" and ş/Ş become "s" (Windows-1254); nothing else changes.
 std::string FoldCedillas(std::string_view text);
 
@@ -122,7 +118,8 @@ class DictionaryStore {
   TurkishEntry ReadTurkishEntry(std::size_t i) const;
   std::string_view ReadBulgarianEntry(std::size_t i) const;
 
-  // The first headword at or after `from` that starts with `text` under CompareTextAscii.
+  // The first headword at or after `from` that starts with `text` under CompareText of the
+  // direction (dictionary/folding.h).
   std::optional<std::size_t> FindHeadword(Direction d, std::string_view text, std::size_t from) const;
 
  private:
@@ -134,8 +131,8 @@ class DictionaryStore {
     std::shared_ptr<const std::string> own_index;  // made here when the resources have none
   };
   const IndexedList& Side(Direction d) const { return d == Direction::TurkishToBulgarian ? turkish_ : bulgarian_; }
-  static void LoadList(const ResourceSet& resources, std::string_view text_name, std::string_view index_name,
-                       IndexedList& side);
+  static void LoadList(const ResourceSet& resources, Direction d, std::string_view text_name,
+                       std::string_view index_name, IndexedList& side);
 
   IndexedList turkish_;
   IndexedList bulgarian_;

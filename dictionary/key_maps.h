@@ -1,7 +1,9 @@
 #pragma once
 // Typing Turkish or Bulgarian letters on a US keyboard: the character a US-layout key
 // delivers is rewritten into the letter at that key of the Turkish Q layout
-// (Windows-1254) or of the Bulgarian BDS typewriter layout (Windows-1251).
+// (Windows-1254), of the Bulgarian BDS typewriter layout or of the traditional Bulgarian
+// phonetic layout, where each Latin key carries the Cyrillic letter that sounds alike
+// (Windows-1251).
 
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 
 namespace tarvelo {
 
-enum class KeyMap { Turkish, BulgarianBds };
+enum class KeyMap { Turkish, BulgarianBds, BulgarianPhonetic };
 
 // The direction whose letters a map types: its result is text in that direction's headword
 // code page.

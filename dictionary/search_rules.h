@@ -28,8 +28,8 @@ std::size_t WindowLength(std::size_t count, std::size_t start);
 
 // Where the scan for `text` may start, given the current window start of the list.
 // Turkish: at the window start when it is at least 2 and
-//   CompareTextAscii(FoldCedillas(text), FoldCedillas(P)) > 1;
-// Bulgarian: at the window start when it is at least 2 and CompareTextAscii(P, text) < 1;
+//   CompareText(FoldCedillas(text), FoldCedillas(P)) > 1;
+// Bulgarian: at the window start when it is at least 2 and CompareText(P, text) < 1;
 // otherwise at 0. P is the first len(text) bytes of the headword before the window.
 // The answer decides where the search looks, so it is kept as it is even though a scan
 // from 0 costs no more than one from the window.
@@ -50,9 +50,10 @@ struct SearchStep {
 // `window_start` and whose item 0 has the caption `first_caption` (nothing for an empty
 // list). Item 0 is selected afterwards; `found` compares the text with its caption, and
 // is the one answer to "was the typed word found" for the box's colour, its Enter and
-// the clipboard. The window starts at the first headword that starts with the text, or
-// at a headword that equals the text byte for byte when one follows within a window
-// ("Nice" the city after "nice" many).
+// the clipboard. The window starts at the first headword that starts with the text, or at
+// one that follows within a window and equals the text more closely: byte for byte ("Nice"
+// the city after "nice" many), but for the case of its letters (HAL: hal before hâl), or
+// as a whole word under the comparison.
 // `afresh`: the box was emptied since the last search, and the scan starts at headword 0
 // whatever the window (a new word owes nothing to the one before it).
 SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,

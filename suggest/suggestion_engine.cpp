@@ -6,10 +6,12 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "dictionary/folding.h"
 #include "platform/codepage.h"
 #include "suggest/bulgarian_forms.h"
 #include "suggest/edit_distance.h"
 #include "suggest/frequency.h"
+#include "suggest/latin_bulgarian.h"
 #include "suggest/letters.h"
 #include "suggest/turkish_forms.h"
 
@@ -23,8 +25,13 @@ std::string_view KindName(Kind kind) {
     case Kind::Form: return "form";
     case Kind::Typo: return "typo";
     case Kind::OtherLanguage: return "other language";
+    case Kind::Latin: return "latin";
   }
   return "";
+}
+
+bool IsConfidentReading(Kind kind) {
+  return kind == Kind::Case || kind == Kind::Letters || kind == Kind::Form || kind == Kind::Latin;
 }
 
 namespace {
@@ -99,6 +106,7 @@ struct SuggestionEngine::List {
   std::unordered_map<std::string, std::vector<Occurrence>> translated_by;
   std::optional<TurkishForms> turkish_forms;
   std::optional<BulgarianForms> bulgarian_forms;
+  std::optional<LatinBulgarian> latin;  // Bulgarian: the headwords as Latin text spells them
 
   std::string Fold(std::string_view text) const { return turkish ? FoldTurkish(text) : FoldCyrillic(text); }
   std::string Skeleton(std::string_view folded_text) const {
@@ -188,6 +196,7 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
       }
     }
     list->bulgarian_forms.emplace(list->folded, std::move(verbs));
+    list->latin.emplace(list->folded);
   }
   return list;
 }
@@ -201,9 +210,15 @@ void SuggestionEngine::SameLanguage(const List& list, std::string_view text, boo
     out.push_back({i, kind, tier, weight, list.rank[i], respelled, std::move(analysis)});
   };
   if (auto it = list.by_folded.find(folded); it != list.by_folded.end()) {
+    const std::string lower = LowerCase(list.direction, text);
     for (std::uint32_t i : it->second) {
-      if (headwords[i] == text) add(i, Kind::Exact, 0, 0);
-      else add(i, Kind::Case, 1, 0);
+      if (headwords[i] == text) {
+        add(i, Kind::Exact, 0, 0);
+      } else if (LowerCase(list.direction, headwords[i]) == lower) {
+        add(i, Kind::Case, 1, 0);
+      } else {
+        add(i, Kind::Letters, 1, 1);  // a circumflex more or less (kagıt: kâğıt)
+      }
     }
   }
   if (auto it = list.by_skeleton.find(skeleton); it != list.by_skeleton.end()) {
@@ -259,6 +274,14 @@ void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::ve
 }
 
 SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std::size_t limit) const {
+  return Run(d, utf8, limit, false);
+}
+
+SuggestResult SuggestionEngine::OtherSpellings(Direction d, std::string_view utf8, std::size_t limit) const {
+  return Run(d, utf8, limit, true);
+}
+
+SuggestResult SuggestionEngine::Run(Direction d, std::string_view utf8, std::size_t limit, bool spellings_only) const {
   SuggestResult result;
   using Status = SuggestResult::Status;
   if (!IsValidUtf8(utf8)) {
@@ -285,10 +308,18 @@ SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std:
   const bool turkish_list = d == Direction::TurkishToBulgarian;
   std::vector<Candidate> found;
   if ((script == Script::Latin) == turkish_list) {
-    SameLanguage(turkish_list ? *turkish_ : *bulgarian_, text, true, found);
-  } else {
+    SameLanguage(turkish_list ? *turkish_ : *bulgarian_, text, !spellings_only, found);
+  } else if (!spellings_only) {
+    // Latin letters in the Bulgarian list: Bulgarian as chats write it, before the Turkish
+    // word they may also be.
+    if (!turkish_list) {
+      for (const std::uint32_t i : bulgarian_->latin->Read(LowerCase(d, text))) {
+        found.push_back({i, Kind::Latin, 9, 0, bulgarian_->rank[i], false, {}});
+      }
+    }
     OtherLanguage(d, text, found);
   }
+  if (spellings_only) std::erase_if(found, [](const Candidate& c) { return c.kind != Kind::Letters; });
   std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
     return std::tie(a.tier, a.weight, a.rank, a.respelled, a.index) <
            std::tie(b.tier, b.weight, b.rank, b.respelled, b.index);

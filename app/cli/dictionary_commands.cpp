@@ -4,6 +4,7 @@
 #include "app/cli/cli.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/direction.h"
+#include "dictionary/folding.h"
 #include "dictionary/search_rules.h"
 #include "platform/codepage.h"
 
@@ -73,7 +74,7 @@ int RunInfo(const Args& args) {
   const auto& list = store.TurkishHeadwords();
   bool headword = false;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (CompareTextAscii(word, list[i]) != 0) continue;
+    if (CompareText(Direction::TurkishToBulgarian, word, list[i]) != 0) continue;
     headword = true;
     const TurkishEntry e = store.ReadTurkishEntry(i);
     if (!e.has_info) continue;

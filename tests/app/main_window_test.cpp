@@ -142,8 +142,9 @@ class MainWindowTest : public QObject {
                          << "aba" << true;
     QTest::newRow("ac finds acaba, not aç") << "ac"
                                             << "acaba" << false;
-    QTest::newRow("istanbul: İ equals only itself")
-        << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul") << true;
+    QTest::newRow("İstanbul") << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul") << true;
+    QTest::newRow("istanbul: İ is the capital of i")
+        << QString::fromUtf8("istanbul") << QString::fromUtf8("İstanbul") << true;
   }
   void foundColour() {
     QFETCH(QString, text);

@@ -1,5 +1,5 @@
 // The main window on a real X server, driven from outside as a person would: keys typed
-// with xdotool through both key maps, Enter filling the drop-down history, words copied by
+// with xdotool through the key maps, Enter filling the drop-down history, words copied by
 // another program (xclip), and clipboard owners that answer late or never. Run by
 // run-under-xvfb.sh; a picture of the screen goes to $TARVELO_SHOTS when that names a folder.
 #include <QApplication>
@@ -163,6 +163,17 @@ class MainWindowX11Test : public QObject {
     QCOMPARE(w->ui.Label3->text(), QString("kitap"));
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     SaveScreen("x11-bds-kniga.png");
+
+    // Bulgarian (Phonetic): each key types the letter that sounds alike.
+    ChooseTyping("InternalBulgarianPhonetic1");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), 5000);
+    for (int i = 0; i < 5; ++i) testing::PressKeys("BackSpace");  // a map swallows Ctrl+A
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(), 5000);
+    testing::TypeKeys("kniga");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), 5000);
+    QCOMPARE(Headword(), QString::fromUtf8("книга"));
+    QCOMPARE(w->SearchBoxColour(), kFoundColour);
+    SaveScreen("x11-phonetic-kniga.png");
 
     // Internal Turkish: "[" is "ğ".
     testing::ClickAt(w->ui.ToolButton7, w->ui.ToolButton7->rect().center());

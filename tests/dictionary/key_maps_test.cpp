@@ -24,6 +24,23 @@ TEST(KeyMaps, BdsPutsCyrillicLettersOnTheUsKeys) {
   }
 }
 
+// The traditional phonetic layout: each Latin key carries the Cyrillic letter that sounds
+// alike, as the published table has them.
+TEST(KeyMaps, PhoneticPutsSoundAlikeCyrillicLettersOnTheUsKeys) {
+  const Row rows[] = {
+      {"abcdefghijklmnopqrstuvwxyz", "абцдефгхийклмнопярстужвьъз"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWYZ", "АБЦДЕФГХИЙКЛМНОПЯРСТУЖВЪЗ"},
+      {"X", "и"},  // ѝ, which the code page holds as и
+      {"`~[{]}\\|", "чЧшШщЩюЮ"},
+      {"kniga hlqb", "книгахляб"},
+      {";:'\",.<>/?", ";:'\",.„“/?"},
+      {" 0123456789!@#$%^&*()-_=+\t\r", ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(ToUtf8(MapKeys(KeyMap::BulgarianPhonetic, r.typed), CodePage::Windows1251), r.shown) << r.typed;
+  }
+}
+
 TEST(KeyMaps, TurkishPutsTurkishLettersOnTheUsKeys) {
   const Row rows[] = {
       {"abcdefghjklmnoprstuvwxyz", "abcdefghjklmnoprstuvwxyz"},
@@ -39,7 +56,7 @@ TEST(KeyMaps, TurkishPutsTurkishLettersOnTheUsKeys) {
 }
 
 TEST(KeyMaps, KeysWithoutAnEntryPassUnchanged) {
-  for (KeyMap map : {KeyMap::Turkish, KeyMap::BulgarianBds}) {
+  for (KeyMap map : {KeyMap::Turkish, KeyMap::BulgarianBds, KeyMap::BulgarianPhonetic}) {
     for (int c : {int{kBackspace}, 3, 13, 22, 24, 27, 127, 128, 0xE0, 0xFF}) {
       EXPECT_EQ(MapKey(map, static_cast<char>(c)), static_cast<char>(c)) << c;
     }

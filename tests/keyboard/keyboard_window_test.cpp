@@ -141,14 +141,27 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(Box()->text(), QString::fromUtf8("канаq;;"));
   }
 
-  void phoneticChangesNothing() {
+  void phoneticRewritesUsKeysIntoTheLettersThatSoundAlike() {
+    W().ui.ToolButton8->click();
     Item("Internal1")->trigger();
-    const auto locks = keyboard_.locks;
     Item("InternalBulgarianPhonetic1")->trigger();
-    QVERIFY(W().InternalTurkishKeys);
-    QVERIFY(!W().InternalBulgarianKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
-    QCOMPARE(keyboard_.locks, locks);
+    QVERIFY(W().InternalBulgarianPhoneticKeys);
+    QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 20);
+    QCOMPARE(keyboard_.current, kUs);
+    Keys("kalendar");
+    QCOMPARE(Box()->text(), QString::fromUtf8("календар"));
+    QCOMPARE(W().SearchBoxColour(), kFoundColour);
+    for (int i = 0; i < 8; ++i) Key("\b", Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), QString());
+    Keys("1 w`[]\\yqx");  // no key for digits and space, as in BDS
+    QCOMPARE(Box()->text(), QString::fromUtf8("вчшщюъяь"));
+    // Another way of typing turns the phonetic map off.
+    Item("InternalBulgarian1")->trigger();
+    QVERIFY(!W().InternalBulgarianPhoneticKeys);
+    QVERIFY(W().InternalBulgarianKeys);
+    Item("Windows1")->trigger();
+    QVERIFY(!W().InternalBulgarianPhoneticKeys && !W().InternalBulgarianKeys);
   }
 
   void enterAddsAFoundHeadwordToTheDropDownList() {
