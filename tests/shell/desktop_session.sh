@@ -42,9 +42,11 @@ desktop_session() {
   openbox >/dev/null 2>&1 &
   pids="$! $pids"
   until_true wm_running || { echo "FAIL $name: the window manager did not start"; exit 1; }
-  trayer --edge bottom --align right --widthtype request --heighttype pixel --height 24 >/dev/null 2>&1 &
+  trayer --edge bottom --align right --widthtype request --heighttype pixel --height 24 >"$home/trayer.log" 2>&1 &
   pids="$! $pids"
-  until_true tray_window || { echo "FAIL $name: the tray host did not start"; exit 1; }
+  # The tray host, a GTK program, may start slowly on a busy machine: it has twice the bound.
+  until_true tray_window || until_true tray_window ||
+    { echo "FAIL $name: the tray host did not start"; cat "$home/trayer.log"; exit 1; }
 }
 
 # The window manager has announced itself on the root window.
