@@ -42,11 +42,17 @@ desktop_session() {
   openbox >/dev/null 2>&1 &
   pids="$! $pids"
   until_true wm_running || { echo "FAIL $name: the window manager did not start"; exit 1; }
-  trayer --edge bottom --align right --widthtype request --heighttype pixel --height 24 >"$home/trayer.log" 2>&1 &
-  pids="$! $pids"
-  # The tray host, a GTK program, may start slowly on a busy machine: it has twice the bound.
-  until_true tray_window || until_true tray_window ||
-    { echo "FAIL $name: the tray host did not start"; cat "$home/trayer.log"; exit 1; }
+  # The tray host now and then stays unmapped when it starts while the window manager is
+  # still settling; it is started afresh then, up to three times.
+  for attempt in 1 2 3; do
+    trayer --edge bottom --align right --widthtype request --heighttype pixel --height 24 >"$home/trayer.log" 2>&1 &
+    tray_pid=$!
+    (wait_seconds=$((wait_seconds / 3)); until_true tray_window) && break
+    kill "$tray_pid" 2>/dev/null; wait "$tray_pid" 2>/dev/null
+    tray_pid=""
+  done
+  [ -n "$tray_pid" ] || { echo "FAIL $name: the tray host did not start on $DISPLAY"; cat "$home/trayer.log"; exit 1; }
+  pids="$tray_pid $pids"
 }
 
 # The window manager has announced itself on the root window.
