@@ -32,9 +32,10 @@ TEST(KeyMaps, PhoneticPutsSoundAlikeCyrillicLettersOnTheUsKeys) {
       {"ABCDEFGHIJKLMNOPQRSTUVWYZ", "АБЦДЕФГХИЙКЛМНОПЯРСТУЖВЪЗ"},
       {"X", "и"},  // ѝ, which the code page holds as и
       {"`~[{]}\\|", "чЧшШщЩюЮ"},
-      {"kniga hlqb", "книгахляб"},
+      {"kniga hlqb", "книга хляб"},
       {";:'\",.<>/?", ";:'\",.„“/?"},
-      {" 0123456789!@#$%^&*()-_=+\t\r", ""},
+      // The keys it has no letter for pass as they are.
+      {" 0123456789!@#$%^&*()-_=+\t\r", " 0123456789!@#$%^&*()-_=+\t\r"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(ToUtf8(MapKeys(KeyMap::BulgarianPhonetic, r.typed), CodePage::Windows1251), r.shown) << r.typed;

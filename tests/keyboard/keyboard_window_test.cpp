@@ -154,8 +154,8 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(W().SearchBoxColour(), kFoundColour);
     for (int i = 0; i < 8; ++i) Key("\b", Qt::Key_Backspace);
     QCOMPARE(Box()->text(), QString());
-    Keys("1 w`[]\\yqx");  // no key for digits and space, as in BDS
-    QCOMPARE(Box()->text(), QString::fromUtf8("вчшщюъяь"));
+    Keys("1 w`[]\\yqx");  // digits and space pass as they are
+    QCOMPARE(Box()->text(), QString::fromUtf8("1 вчшщюъяь"));
     // Another way of typing turns the phonetic map off.
     Item("InternalBulgarian1")->trigger();
     QVERIFY(!W().InternalBulgarianPhoneticKeys);
