@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # Our builds keep warnings as errors (see TARVELO_WERROR in CMakeLists.txt).
 WERROR := -DTARVELO_WERROR=ON
 
-.PHONY: all deps configure build run test bench sanitize package install-check screenshots lexicon clean
+.PHONY: all deps configure build run test test-stress bench sanitize package install-check screenshots lexicon clean
 
 all: build
 
@@ -26,6 +26,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# `make test` STRESS_RUNS times in a row beside two CPU-bound workers (stress-ng --cpu 2):
+# the suite must stay green on a busy machine. Tells each run's time and result.
+STRESS_RUNS ?= 5
+test-stress: build
+	tools/test-stress.sh $(BUILD) $(STRESS_RUNS) $(JOBS)
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target large_dictionary

@@ -12,6 +12,8 @@ constexpr std::array<int, 4> kCharsets = {kAnsiCharset, kCyrillicCharset, kTurki
 
 constexpr Texts kTitle = {"Tarvelo help", "Помощ за Tarvelo", "Tarvelo yardım", "Hilfe zu Tarvelo"};
 constexpr Texts kPartsHeading = {"The window", "Прозорецът", "Pencere", "Das Fenster"};
+constexpr Texts kBehaviourHeading = {"What the window does by itself", "Какво прозорецът прави сам",
+                                     "Pencerenin kendiliğinden yaptıkları", "Was das Fenster von selbst tut"};
 constexpr Texts kKeysHeading = {"Keyboard", "Клавиатура", "Klavye", "Tastatur"};
 constexpr Texts kCreditsHeading = {"Credits and licences", "Източници и лицензи", "Emeği geçenler ve lisanslar",
                                    "Quellen und Lizenzen"};
@@ -32,6 +34,31 @@ constexpr Item kParts[] = {
       "yeşil olur.",
       "Tippen Sie ein Wort: Die Wortliste folgt der Eingabe und der Eintrag erscheint sofort. Das Feld wird "
       "grün, wenn das Wort ein Stichwort ist."}},
+    {{"Suggestions", "Предложения", "Öneriler", "Vorschläge"},
+     {"When the typed word is not a headword, the status bar offers the headwords it may mean; the tooltip of "
+      "each says how it was found (capitals, letters without their marks, a form, a typo, the other language, "
+      "Bulgarian in Latin letters). When the reading is sure (a form such as evler, letters without their marks "
+      "such as gunes, hlyab for the Bulgarian word), the entry shows at once under a line that says how the word "
+      "was read. A found word typed without Turkish letters, such as sinir, also offers the words with them. "
+      "Ctrl+Enter takes the first suggestion.",
+      "Когато написаната дума не е в речника, лентата на състоянието предлага думите, които може да означава; "
+      "подсказката на всяка казва как е намерена (главни и малки букви, букви без знаци, форма, грешка при "
+      "писане, другият език, български на латиница). Когато прочитът е сигурен (форма като книгата, hlyab за "
+      "хляб), статията се показва веднага под ред, който казва как е прочетена думата. Намерена турска дума, "
+      "написана без турските букви, предлага и думите с тях. Ctrl+Enter взема първото предложение.",
+      "Yazdığınız kelime sözlükte yoksa durum çubuğu kastedilmiş olabilecek kelimeleri önerir; her birinin "
+      "ipucu nasıl bulunduğunu söyler (büyük ve küçük harf, işaretsiz harfler, çekimli biçim, yazım hatası, "
+      "öbür dil, Latin harfleriyle Bulgarca). Okuma kesinse (kitabı gibi çekimli bir biçim, gunes gibi "
+      "işaretsiz harfler) madde, kelimenin nasıl okunduğunu söyleyen bir satırın altında hemen görünür. Türkçe "
+      "harfler olmadan yazılmış bulunan bir kelime (sik) bu harflerle yazılan kelimeleri de önerir (sık, şık). "
+      "Ctrl+Enter ilk öneriyi alır.",
+      "Ist das getippte Wort kein Stichwort, bietet die Statusleiste die Stichwörter an, die es meinen kann; der "
+      "Tooltip jedes Vorschlags sagt, wie er gefunden wurde (Groß- und Kleinschreibung, Buchstaben ohne "
+      "Zeichen, Wortform, Tippfehler, die andere Sprache, Bulgarisch in lateinischen Buchstaben). Ist die "
+      "Lesart sicher (eine Wortform wie evler, Buchstaben ohne Zeichen wie gunes, hlyab für das bulgarische "
+      "Wort), erscheint der Eintrag sofort unter einer Zeile, die sagt, wie das Wort gelesen wurde. Ein "
+      "gefundenes Wort ohne türkische Buchstaben, etwa sinir, bietet auch die Wörter mit ihnen an. "
+      "Strg+Eingabe nimmt den ersten Vorschlag."}},
     {{"Word list", "Списък с думи", "Kelime listesi", "Wortliste"},
      {"Click a word to see its entry.", "Щракнете върху дума, за да видите статията.",
       "Maddesini görmek için bir kelimeye tıklayın.", "Klicken Sie auf ein Wort, um seinen Eintrag zu sehen."}},
@@ -90,6 +117,86 @@ constexpr Item kParts[] = {
       "Infobereich versteckt, zeigt ein kleines Fenster den Eintrag."}},
 };
 
+// What the program does without being asked, which a user could not guess. The README's
+// "What the window does by itself" section lists the same rows in English.
+constexpr Item kBehaviour[] = {
+    {{"Closing the window", "Затваряне на прозореца", "Pencereyi kapatmak", "Fenster schließen"},
+     {"Ends the program, as Exit does. To keep Tarvelo listening to the clipboard out of sight, choose Hide in "
+      "the tray icon's menu.",
+      "Затваря програмата, както Изход. За да следи Tarvelo клипборда скрит, изберете Скрий в менюто на "
+      "иконата в областта за уведомяване.",
+      "Çıkış gibi programı kapatır. Tarvelo gizliyken panoyu izlemeye devam etsin isterseniz bildirim "
+      "alanı simgesinin menüsünden Gizle'yi seçin.",
+      "Beendet das Programm wie Beenden. Soll Tarvelo unsichtbar die Zwischenablage weiter beobachten, wählen "
+      "Sie Verbergen im Menü des Symbols im Infobereich."}},
+    {{"Tray icon", "Икона", "Simge", "Symbol"},
+     {"A left click hides the window or brings it back; a right click opens the menu with Show, Hide and Exit.",
+      "Ляв бутон скрива прозореца или го връща; десен бутон отваря менюто с Покажи, Скрий и Изход.",
+      "Sol tık pencereyi gizler ya da geri getirir; sağ tık Göster, Gizle ve Çıkış menüsünü açar.",
+      "Ein Linksklick verbirgt das Fenster oder holt es zurück; ein Rechtsklick öffnet das Menü mit Zeigen, "
+      "Verbergen und Beenden."}},
+    {{"Second start", "Второ стартиране", "İkinci başlatma", "Zweiter Start"},
+     {"Starting Tarvelo again brings the running window to the front instead of opening another one.",
+      "Повторното стартиране на Tarvelo извежда отпред вече отворения прозорец, вместо да отвори нов.",
+      "Tarvelo'yu yeniden başlatmak yeni bir pencere açmaz, çalışan pencereyi öne getirir.",
+      "Ein neuer Start von Tarvelo holt das laufende Fenster nach vorn, statt ein zweites zu öffnen."}},
+    {{"Copied text", "Копиран текст", "Kopyalanan metin", "Kopierter Text"},
+     {"Spaces and punctuation around the copied word are dropped and only its first 30 letters are looked up, "
+      "with A-Z in small letters; its first letter chooses the direction (Cyrillic: Bulgarian).",
+      "Интервалите и препинателните знаци около копираната дума отпадат и се търсят само първите 30 букви от нея, "
+      "с A-Z като малки букви; първата буква избира посоката (кирилица: български).",
+      "Kopyalanan kelimenin çevresindeki boşluk ve noktalama atılır, yalnızca ilk 30 harfi aranır, A-Z küçük "
+      "harfe çevrilir; ilk harfi yönü seçer (Kiril: Bulgarca).",
+      "Leerzeichen und Satzzeichen um das kopierte Wort fallen weg, nur seine ersten 30 Buchstaben werden "
+      "nachgeschlagen, A-Z klein; sein erster Buchstabe wählt die Richtung (kyrillisch: Bulgarisch)."}},
+    {{"Small window", "Малък прозорец", "Küçük pencere", "Kleines Fenster"},
+     {"While the main window is hidden in the tray, a copied word is answered by a small window beside the "
+      "tray instead of the main window; a minimized window comes back for a word found exactly. The small "
+      "window goes after a few seconds, but stays while the pointer rests on it.",
+      "Докато главният прозорец е скрит, на копираната дума отговаря малък прозорец до иконите вместо "
+      "главния; минимизиран прозорец се връща при точно намерена дума. Малкият прозорец изчезва след "
+      "няколко секунди, но остава, докато показалецът е върху него.",
+      "Ana pencere gizliyken kopyalanan kelimeye ana pencere değil, simgelerin yanında küçük bir pencere "
+      "yanıt verir; simge durumundaki pencere tam bulunan bir kelimede geri gelir. Küçük pencere birkaç "
+      "saniye sonra kaybolur, ama işaretçi üzerindeyken kalır.",
+      "Solange das Hauptfenster im Infobereich verborgen ist, antwortet auf ein kopiertes Wort ein kleines "
+      "Fenster neben den Symbolen statt des Hauptfensters; ein minimiertes Fenster kommt für ein genau "
+      "gefundenes Wort zurück. Das kleine Fenster verschwindet nach einigen Sekunden, bleibt aber, solange "
+      "der Mauszeiger darauf ruht."}},
+    {{"Length of the search box", "Дължина на полето", "Arama kutusunun uzunluğu", "Länge des Suchfelds"},
+     {"The search box takes no more letters than the longest headword has; what is typed or pasted beyond "
+      "that is cut off, since nothing longer could be found.",
+      "Полето за търсене приема не повече букви от най-дългата дума в речника; написаното или поставеното "
+      "след това отпада, защото нищо по-дълго не може да бъде намерено.",
+      "Arama kutusu en uzun madde başından fazla harf almaz; ötesinde yazılan ya da yapıştırılan kesilir, "
+      "çünkü daha uzun bir şey bulunamaz.",
+      "Das Suchfeld nimmt nicht mehr Buchstaben als das längste Stichwort hat; was darüber hinaus getippt "
+      "oder eingefügt wird, fällt weg, denn nichts Längeres könnte gefunden werden."}},
+    {{"Keyboard layout", "Подредба на клавиатурата", "Klavye düzeni", "Tastaturbelegung"},
+     {"With Windows typing the system's layout follows the direction (Turkish Q or Bulgarian) whenever the "
+      "search box gets the focus, and your own layout comes back when the program ends.",
+      "При писане с Windows подредбата на системата следва посоката (турска Q или българска) всеки път, "
+      "когато полето за търсене получи фокуса, а вашата подредба се връща при затваряне на програмата.",
+      "Windows ile yazarken arama kutusu odağı her aldığında sistemin düzeni yönü izler (Türkçe Q ya da "
+      "Bulgarca); program kapanınca kendi düzeniniz geri gelir.",
+      "Beim Schreiben mit Windows folgt die Belegung des Systems der Richtung (türkisch Q oder bulgarisch), "
+      "sobald das Suchfeld den Fokus bekommt; Ihre eigene Belegung kommt zurück, wenn das Programm endet."}},
+    {{"Key maps", "Клавиатурни карти", "Tuş eşlemleri", "Tastenbelegungen"},
+     {"Internal Turkish and Bulgarian (BDS) turn the keys of a US keyboard into Turkish or Cyrillic letters; "
+      "every key they have no letter for (space, digits, Enter, Ctrl+V) types as usual. A map's letter typed in "
+      "the other direction switches the direction to the map's language.",
+      "Вътрешна турска и българска (БДС) превръщат клавишите на американска клавиатура в турски или "
+      "кирилски букви; всеки клавиш без своя буква (интервал, цифри, Enter, Ctrl+V) пише както обикновено. "
+      "Буква от картата, написана в другата посока, сменя посоката към езика на картата.",
+      "Dahili Türkçe ve Bulgarca (BDS), ABD klavyesinin tuşlarını Türkçe ya da Kiril harflere çevirir; harfi "
+      "olmayan her tuş (boşluk, rakamlar, Enter, Ctrl+V) her zamanki gibi yazar. Eşlemin bir harfi öbür yönde "
+      "yazılırsa yön eşlemin diline geçer.",
+      "Internes Türkisch und Bulgarisch (BDS) machen aus den Tasten einer US-Tastatur türkische oder "
+      "kyrillische Buchstaben; jede Taste ohne eigenen Buchstaben (Leertaste, Ziffern, Enter, Strg+V) schreibt "
+      "wie gewohnt. Ein Buchstabe der Belegung, in der anderen Richtung getippt, wechselt die Richtung zur "
+      "Sprache der Belegung."}},
+};
+
 // The keyboard shortcuts. The README's "Keyboard" section lists the same rows in English.
 constexpr Item kKeys[] = {
     {{"Down, Up, PageDown, PageUp", "", "", ""},
@@ -99,7 +206,11 @@ constexpr Item kKeys[] = {
       "Im Suchfeld: durch die Wortliste gehen und jeden Eintrag zeigen"}},
     {{"Enter", "", "", ""},
      {"Keeps a found word in the search box's history", "Запазва намерената дума в историята на полето за търсене",
-      "Bulunan kelimeyi arama kutusunun geçmişine ekler", "Nimmt ein gefundenes Wort in den Verlauf des Suchfelds auf"}},
+      "Bulunan kelimeyi arama kutusunun geçmişine ekler",
+      "Nimmt ein gefundenes Wort in den Verlauf des Suchfelds auf"}},
+    {{"Ctrl+Enter", "", "", ""},
+     {"Takes the first suggestion of the status bar", "Взема първото предложение в лентата на състоянието",
+      "Durum çubuğunun ilk önerisini alır", "Nimmt den ersten Vorschlag der Statusleiste"}},
     {{"Alt+Down", "", "", ""},
      {"Opens the search box's history", "Отваря историята на полето за търсене", "Arama kutusunun geçmişini açar",
       "Öffnet den Verlauf des Suchfelds"}},
@@ -172,6 +283,8 @@ HelpText HelpTextOf(MenuLanguage language, std::string_view code_licence) {
   h.title = in_page(kTitle[c]);
   h.parts_heading = in_page(kPartsHeading[c]);
   items(kParts, h.parts);
+  h.behaviour_heading = in_page(kBehaviourHeading[c]);
+  items(kBehaviour, h.behaviour);
   h.keys_heading = in_page(kKeysHeading[c]);
   items(kKeys, h.keys);
   h.credits_heading = in_page(kCreditsHeading[c]);

@@ -1,7 +1,8 @@
 #pragma once
 // The text of the help window in the four menu languages: what each part of the main
-// window does, the keyboard shortcuts and the credits and licences. Plain data; the
-// shortcut table is the one the README's "Keyboard" section lists too. Texts are handed
+// window does, what it does by itself, the keyboard shortcuts and the credits and
+// licences. Plain data; the README's "Keyboard" and "What the window does by itself"
+// sections list the same rows in English. Texts are handed
 // out as bytes in the code page of the language's character set.
 
 #include <string>
@@ -23,6 +24,8 @@ struct HelpText {
   std::string title;
   std::string parts_heading;
   std::vector<HelpItem> parts;
+  std::string behaviour_heading;
+  std::vector<HelpItem> behaviour;
   std::string keys_heading;
   std::vector<HelpItem> keys;
   std::string credits_heading;

@@ -28,6 +28,7 @@ QString Html(const HelpText& h) {
   };
   QString html = QStringLiteral("<h2>%1</h2>").arg(q(h.title));
   html += QStringLiteral("<h3>%1</h3>").arg(q(h.parts_heading)) + table(h.parts);
+  html += QStringLiteral("<h3>%1</h3>").arg(q(h.behaviour_heading)) + table(h.behaviour);
   html += QStringLiteral("<h3>%1</h3>").arg(q(h.keys_heading)) + table(h.keys);
   html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(q(h.credits_heading), q(h.program_licence)) + table(h.credits);
   return html;

@@ -93,8 +93,15 @@ LearnerTools::LearnerTools(TKarpuz* window) : QObject(window), window_(window) {
 
   look_timer_.setSingleShot(true);
   look_timer_.setInterval(kLookedAtMilliseconds);
-  connect(&look_timer_, &QTimer::timeout, this, &LearnerTools::RecordLook);
+  // The entry counts as looked at once the user stopped on it: a second without another
+  // entry or another search, and not an entry passed by on the way (a prefix being typed).
+  connect(&look_timer_, &QTimer::timeout, this, [this] {
+    if (window_->EntryStoppedOn()) RecordLook();
+  });
   connect(window, &TKarpuz::entryShown, this, &LearnerTools::EntryShown);
+  connect(window, &TKarpuz::searched, this, [this] {
+    if (armed_) look_timer_.start();
+  });
   connect(window, &TKarpuz::entryOpened, this, &LearnerTools::RecordLook);
   // A click on a word list opens its entry on purpose.
   for (HeadwordListView* list : {window->ui.ListView1, window->ui.ListView2}) {
@@ -230,9 +237,10 @@ void LearnerTools::PlaceButtons() {
   const CodePageLabel* label = window_->ui.Label2;
   const int room = std::max(0, width - kEdge - kHeadwordRightMargin);
   const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
-  Star->move(width - kEdge - kButton, 4);
-  SpeakTranslation->move(width - kEdge - kButton, 34);
-  SpeakHeadword->move(kEdge + std::min(text, room) + 4, 5);
+  // By the labels, which move down under the line of a reading (main_window_reading.cpp).
+  Star->move(width - kEdge - kButton, label->y());
+  SpeakTranslation->move(width - kEdge - kButton, window_->ui.Label3->y() - 2);
+  SpeakHeadword->move(kEdge + std::min(text, room) + 4, label->y() + 1);
 }
 
 // ---- History menu ----
@@ -244,8 +252,8 @@ void LearnerTools::FillHistoryMenu() {
   const std::size_t shown = std::min<std::size_t>(entries.size(), kHistoryMenuEntries);
   for (std::size_t i = 0; i < shown; ++i) {
     const learning::HistoryEntry& e = entries[i];
-    QAction* item = HistoryMenu->addAction(DirectionIcon(e.direction),
-                                           ToQString(e.headword, learning::HeadwordCodePage(e.direction)));
+    QAction* item =
+        HistoryMenu->addAction(DirectionIcon(e.direction), ToQString(e.headword, HeadwordCodePage(e.direction)));
     connect(item, &QAction::triggered, this, [this, d = e.direction, headword = e.headword] {
       window_->OpenHeadword(d, headword);
       RecordLook();

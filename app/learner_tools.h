@@ -33,7 +33,7 @@ class LearnerTools : public QObject {
   // Room the entry's labels leave at their right for the buttons, in pixels.
   static constexpr int kHeadwordRightMargin = 64;
   static constexpr int kTranslationRightMargin = 36;
-  // An entry on display this long counts as looked at.
+  // An entry the user stopped on (TKarpuz::EntryStoppedOn) this long counts as looked at.
   static constexpr int kLookedAtMilliseconds = 1000;
   // How many of the newest entries the History menu lists.
   static constexpr int kHistoryMenuEntries = 20;

@@ -36,8 +36,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   const QtMessageHandler qt_handler = qInstallMessageHandler(StartupMessageHandler);
   auto app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(qt_handler);
-  // The main window is hidden to the tray rather than closed; the program ends only
-  // through its exit commands.
+  // Closing the main window ends the program (TKarpuz::closeEvent). Hidden to the tray
+  // ("Hide", a left click on the icon) it is the last window, and the program must go on.
   QApplication::setQuitOnLastWindowClosed(false);
   // Only the name: a display name would be appended to every window's caption
   // ("Fiiler — Tarvelo"), and each window names itself.

@@ -32,6 +32,7 @@
 #include "app/quit_on_signal.h"
 #include "app/search_box_paste.h"
 #include "clipboard/clipboard_notice.h"
+#include "clipboard/ui/tray_icon.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/first_paint.h"
@@ -116,6 +117,7 @@ TKarpuz::~TKarpuz() {
     Suggestions->Stop();
   }
   if (!refused_) FormDestroy();
+  delete conjugator_.data();  // a window of its own, not a child
   if (g_main_window == this) g_main_window = nullptr;
 }
 
@@ -160,23 +162,25 @@ void TKarpuz::BuildLayout() {
 }
 
 void TKarpuz::BuildActions() {
-  auto make = [this](QAction*& action, const char* name, const char* caption) {
-    action = new QAction(Text(caption), this);
+  // The menu items get their captions from the menu-language table (app/menu_languages.cpp)
+  // when FormCreate applies the Turkish column; they are written nowhere else.
+  auto make = [this](QAction*& action, const char* name) {
+    action = new QAction(this);
     action->setObjectName(name);
   };
-  make(bulgarian, "bulgarian", "Български");
-  make(english, "english", "Английски");
-  make(german, "german", "Немски");
-  make(turkce, "turkce", "Турски");
-  make(exit3, "exit3", "Изход");
-  make(sayar, "sayar", "Брояч");
-  make(tverbs, "tverbs", "Глаголи");
-  make(helpexec, "helpexec", "Помощ");
-  make(whatsthis, "whatsthis", "Какво е това?");
-  make(about, "about", "За програмата");
-  make(settings, "settings", "Настройки");
-  make(info, "info", "info");
-  make(help, "help", "help");
+  make(bulgarian, "bulgarian");
+  make(english, "english");
+  make(german, "german");
+  make(turkce, "turkce");
+  make(exit3, "exit3");
+  make(sayar, "sayar");
+  make(tverbs, "tverbs");
+  make(helpexec, "helpexec");
+  make(whatsthis, "whatsthis");
+  make(about, "about");
+  make(settings, "settings");
+  make(info, "info");
+  make(help, "help");
   whatsthis->setCheckable(true);
   for (QAction* a : {settings, info, help}) a->setEnabled(false);
 
@@ -203,13 +207,13 @@ void TKarpuz::BuildActions() {
 }
 
 void TKarpuz::BuildMenuBar() {
-  // Captions as stored with the layout; the Turkish set replaces them at start-up.
+  // Without captions: the menu-language table gives them (BuildActions).
   ui.ab1 = new QMenuBar(this);
   ui.ab1->setObjectName("ab1");
   ui.ab1->setNativeMenuBar(false);
 
-  QMenu* dictionary = ui.ab1->addMenu(Text("Речник"));
-  QMenu* language = dictionary->addMenu(Text("Език на менюто"));
+  QMenu* dictionary = ui.ab1->addMenu(QString());
+  QMenu* language = dictionary->addMenu(QString());
   language->addAction(bulgarian);
   language->addAction(english);
   language->addAction(german);
@@ -217,12 +221,12 @@ void TKarpuz::BuildMenuBar() {
   dictionary->addSeparator();
   dictionary->addAction(exit3);
 
-  QMenu* tools = ui.ab1->addMenu(Text("Инструменти"));
+  QMenu* tools = ui.ab1->addMenu(QString());
   tools->addAction(sayar);
   tools->addSeparator();
   tools->addAction(tverbs);
 
-  QMenu* help_menu = ui.ab1->addMenu(Text("Помощ"));
+  QMenu* help_menu = ui.ab1->addMenu(QString());
   help_menu->addAction(helpexec);
   help_menu->addSeparator();
   help_menu->addAction(whatsthis);
@@ -323,7 +327,7 @@ void TKarpuz::BuildToolBar() {
   }
   ui.ToolButton17->setMenu(ui.PopupMenu2);
 
-  // The keyboard button's menu; "Bulgarian (Phonetic)" has no handler.
+  // The keyboard button's menu.
   ui.PopupMenu1 = new QMenu(this);
   ui.PopupMenu1->setObjectName("PopupMenu1");
   const struct {
@@ -335,7 +339,7 @@ void TKarpuz::BuildToolBar() {
       {"Windows1", "Windows", 14, &TKarpuz::Windows1Click},
       {"Internal1", "Internal Turkish", 15, &TKarpuz::Internal1Click},
       {"InternalBulgarian1", "Bulgarian (BDS)", 18, &TKarpuz::InternalBulgarian1Click},
-      {"InternalBulgarianPhonetic1", "Bulgarian (Phonetic)", 20, nullptr},
+      {"InternalBulgarianPhonetic1", "Bulgarian (Phonetic)", 20, &TKarpuz::InternalBulgarianPhonetic1Click},
   };
   for (const auto& k : keyboards) {
     QAction* item = ui.PopupMenu1->addAction(ToolImage(EmbeddedResources(), k.image), Text(k.caption));
@@ -396,14 +400,14 @@ void TKarpuz::BuildDictionaryView() {
   anchors_.Add(ui.Panel3, QRect(QPoint(kListWidth, 0), kPanel3Design),
                AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
 
-  ui.Label2 = new CodePageLabel(ui.Panel3, CodePage::Windows1254);
+  ui.Label2 = new CodePageLabel(ui.Panel3, HeadwordCodePage(kStartDirection));
   ui.Label2->setObjectName("Label2");
   ui.Label2->setFont(LabelFont(19, true));
   ui.Label2->setTextFormat(Qt::PlainText);
   // The headword leaves room for its speak button and the star (app/learner_tools.h).
   panel3_anchors_.Add(ui.Label2, QRect(8, 4, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 27),
                       AnchorLeft | AnchorTop);
-  ui.Label3 = new CodePageLabel(ui.Panel3, CodePage::Windows1251);
+  ui.Label3 = new CodePageLabel(ui.Panel3, TranslationCodePage(kStartDirection));
   ui.Label3->setObjectName("Label3");
   ui.Label3->setFont(LabelFont(13));
   ui.Label3->setTextFormat(Qt::PlainText);
@@ -415,6 +419,21 @@ void TKarpuz::BuildDictionaryView() {
       QRect(10, 36, kPanel3Design.width() - 10 - LearnerTools::kTranslationRightMargin, kPanel3Design.height() - 40),
       AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
   ui.Label3->FitHeightToText(4);
+
+  // Shown over the entry only while a reading of an unfound text brought it up: the
+  // headword and the translation then move down by its height.
+  ui.ReadingLine = new QLabel(ui.Panel3);
+  ui.ReadingLine->setObjectName("ReadingLine");
+  ui.ReadingLine->setTextFormat(Qt::PlainText);
+  QPalette reading = ui.ReadingLine->palette();
+  reading.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
+  ui.ReadingLine->setPalette(reading);
+  QFont reading_font = ui.ReadingLine->font();
+  reading_font.setItalic(true);
+  ui.ReadingLine->setFont(reading_font);
+  panel3_anchors_.Add(ui.ReadingLine, QRect(8, 2, kPanel3Design.width() - 8 - LearnerTools::kHeadwordRightMargin, 17),
+                      AnchorLeft | AnchorTop | AnchorRight);
+  ui.ReadingLine->hide();
 
   ui.Panel2 = new QWidget(ui.Panel1);
   ui.Panel2->setObjectName("Panel2");
@@ -495,8 +514,9 @@ bool TKarpuz::FormCreate() {
   // The program's folder becomes the current folder; a failure changes nothing else.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   InternalTurkishKeys = false;
-  Direction_ = Direction::TurkishToBulgarian;
+  Direction_ = kStartDirection;
   InternalBulgarianKeys = false;
+  InternalBulgarianPhoneticKeys = false;
 
   // One copy at a time. A second copy says so and ends; it touches nothing.
   // A lock that cannot be taken for another reason says why, naming the path.
@@ -528,7 +548,7 @@ bool TKarpuz::FormCreate() {
   AddSuggestionStrip();
   ui.ComboBox1->clearEditText();
   ApplyStartFonts();
-  SelectItem(ui.ListView1, 0);  // shows "aba"
+  SelectItem(ListOf(kStartDirection), 0);  // shows "aba"
   turkceExecute();
   CollapseInfoArea();
   for (HeadwordListView* l : {ui.ListView1, ui.ListView2}) {
@@ -554,7 +574,7 @@ bool TKarpuz::FormCreate() {
 void TKarpuz::LoadWordLists() {
   store_.LoadTurkishHeadwords(resources_);
   FillList(ui.ListView1, Direction::TurkishToBulgarian, 0);
-  ui.ListView1->show();
+  ListOf(kStartDirection)->show();
   store_.LoadBulgarianHeadwords(resources_);
   FillList(ui.ListView2, Direction::BulgarianToTurkish, 0);
   store_.OpenEntryStreams(resources_);
@@ -568,6 +588,7 @@ void TKarpuz::AddSuggestionStrip() {
   Suggestions = new SuggestionStrip(store_, suggestion_build_.Engine(), ui.StatusBar1);
   ui.StatusBar1->addWidget(Suggestions, 1);
   connect(Suggestions, &SuggestionStrip::Chosen, this, &TKarpuz::ShowSuggestion);
+  connect(Suggestions, &SuggestionStrip::Shown, this, &TKarpuz::ShowReading);
   for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     auto* first = new QShortcut(keys, this);
     first->setObjectName("ChooseFirstSuggestion");
@@ -627,10 +648,21 @@ bool TKarpuz::eventFilter(QObject* watched, QEvent* event) {
         ui.Panel4->rect().contains(static_cast<QMouseEvent*>(event)->pos())) {
       Panel4Click();
     }
-  } else if (ui.ListView1 && watched == ui.ListView1->viewport()) {
-    if (event->type() == QEvent::MouseButtonDblClick) ListView1DblClick();
-  } else if (ui.ListView2 && watched == ui.ListView2->viewport()) {
-    if (event->type() == QEvent::MouseButtonDblClick) ListView2DblClick();
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    for (HeadwordListView* list : {ui.ListView1, ui.ListView2}) {
+      if (!list || watched != list->viewport()) continue;
+      // The row under the pointer is searched for. The list, refilled by the search, must
+      // not take the double click as a press on whatever row is now under the pointer.
+      const QModelIndex at = list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (at.isValid()) {
+        SelectItem(list, at.row());
+        if (list == ui.ListView1)
+          ListView1DblClick();
+        else
+          ListView2DblClick();
+      }
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -645,10 +677,12 @@ void TKarpuz::sayarExecute() {
   dialog.exec();
 }
 
-// The conjugation dialog: at most one, not modal, freed when closed.
+// The conjugation dialog: at most one, not modal, freed when closed. It is a window of its
+// own beside the main window, not one kept above it: the window that was clicked or that
+// shows a looked-up verb comes to the front.
 void TKarpuz::tverbsExecute() {
   if (!ConjugatorOpen) {
-    auto* dialog = new Tconug(this);
+    auto* dialog = new Tconug();
     conjugator_ = dialog;
     ConjugatorOpen = true;
     connect(dialog, &Tconug::lookUpRequested, this, &TKarpuz::LookUpVerb);
@@ -661,10 +695,13 @@ void TKarpuz::tverbsExecute() {
   }
 }
 
+// The entry must be in sight: the main window comes back from the tray or the task bar and
+// in front of the conjugator.
+Tconug* TKarpuz::Conjugator() const { return qobject_cast<Tconug*>(conjugator_.data()); }
+
 void TKarpuz::LookUpVerb(const QString& verb) {
-  SetSearchText(FromQString(verb, search_page_));
-  activateWindow();
-  raise();
+  SetSearchText(FromQString(verb, SearchCodePage()));
+  ShowFromTray(this);
   ComboBox1Change();
 }
 

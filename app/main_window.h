@@ -51,6 +51,7 @@ class ClipboardReader;
 class DocumentView;
 class LearnerTools;
 class TForm1;
+class Tconug;
 class TrayIcon;
 
 // A label whose text is 8-bit bytes shown in a code page, like a label whose font names a
@@ -94,6 +95,9 @@ class TKarpuz : public QWidget {
   ~TKarpuz() override;
 
   bool Refused() const { return refused_; }
+  // The conjugation dialog while it is open: a window of its own beside this one, not a
+  // child of it.
+  Tconug* Conjugator() const;
   bool LockFailed() const { return lock_failed_; }
 
   // The speak buttons, the star, the History menu and the word book (app/learner_tools.h).
@@ -116,6 +120,7 @@ class TKarpuz : public QWidget {
   std::size_t BulgarianWindowStart = 0;
   bool InternalTurkishKeys = false;
   bool InternalBulgarianKeys = false;
+  bool InternalBulgarianPhoneticKeys = false;  // the phonetic map instead of BDS
   bool HelpMode = false;
   bool ConjugatorOpen = false;
   InfoState CurrentInfoState() const { return info_state_; }  // painted as the colour of Panel4
@@ -125,9 +130,16 @@ class TKarpuz : public QWidget {
   // (which never runs the search).
   std::string SearchText() const;
   void SetSearchText(std::string_view bytes);
-  CodePage SearchCodePage() const { return search_page_; }
-  // The search box colour: kFoundColour or kWindowColour.
-  std::uint32_t SearchBoxColour() const;
+  CodePage SearchCodePage() const { return HeadwordCodePage(Direction_); }
+  // Whether the text of the search box is the headword on display, as the last search
+  // found (an emptied box or a direction switch: not found). The box's colour shows it:
+  // kFoundColour or kWindowColour.
+  bool SearchFound() const { return found_; }
+  std::uint32_t SearchBoxColour() const { return found_ ? kFoundColour : kWindowColour; }
+  // Whether the entry on display is one the user stopped on rather than one passed by:
+  // one chosen in a word list, opened, or shown by a search whose text it is. An entry
+  // shown for a prefix being typed or by a direction switch is passed by.
+  bool EntryStoppedOn() const;
 
   // ---- Controls (names as in the layout) ----
   struct Ui {
@@ -153,6 +165,7 @@ class TKarpuz : public QWidget {
     QFrame* Panel3 = nullptr;
     CodePageLabel* Label2 = nullptr;  // headword
     CodePageLabel* Label3 = nullptr;  // translation
+    QLabel* ReadingLine = nullptr;    // over an entry a text that is not a headword brought up
     QWidget* Panel2 = nullptr;
     QFrame* Panel4 = nullptr;
     QFrame* Panel5 = nullptr;
@@ -240,6 +253,7 @@ class TKarpuz : public QWidget {
   void Windows1Click();
   void Internal1Click();
   void InternalBulgarian1Click();
+  void InternalBulgarianPhonetic1Click();
   void ToolButton19Click();
   void RestoreKeyboardLayout();
 
@@ -288,6 +302,8 @@ class TKarpuz : public QWidget {
   // word-list click or the clipboard popup does, rather than passed by while typing.
   void entryShown();
   void entryOpened();
+  // The search box ran its search (the user typed, pasted or chose a word).
+  void searched();
   void menuLanguageChanged();
 
  protected:
@@ -323,14 +339,21 @@ class TKarpuz : public QWidget {
   void SetInfoState(InfoState s);
   void OpenInfoArea();
   void ShowInfoOf(const TurkishEntry& entry);
-  void ColourSearchBox(std::string_view text, const HeadwordListView* list);
   // The steps of FormCreate.
   void LoadWordLists();
   void ApplyStartFonts();
   void CentreOnScreen();
-  void SetSearchBoxColour(std::uint32_t rgb);
-  void SetSearchCodePage(CodePage page);
+  void SetFound(bool found);
   HeadwordListView* VisibleList() const;
+  HeadwordListView* ListOf(Direction d) const;
+  std::size_t& WindowStartOf(Direction d);
+  // Shows entry `item` of the list of `d`, unless the entry on display is of that
+  // direction with the same caption (the second of two equal headwords keeps the first's).
+  void ShowEntry(Direction d, int item);
+  // A key map's letter of the other direction's alphabet typed into the search box: the
+  // box goes over to that direction with what was typed before it, unless that holds
+  // letters of this direction's alphabet.
+  void FollowTypedLetter(Direction d);
   std::size_t& WindowStart();
   void FillList(HeadwordListView* list, Direction d, std::size_t start);
   std::string_view Caption(const HeadwordListView* list, int item) const;
@@ -338,10 +361,29 @@ class TKarpuz : public QWidget {
   void SearchForHeadword(std::size_t index);
   void ListSelectionChanged(HeadwordListView* list);
   void PlacePanels(QRect panel3, QRect panel2);
-  // The suggestion strip follows the search box: empty when its text is found.
+  // The suggestion strip follows the search box; for a found text it offers only the other
+  // headwords of the same letters (sik: sık, şık).
   void UpdateSuggestions(bool found);
   // The strip in the status bar and its Ctrl+Enter, over an engine built on a worker thread.
   void AddSuggestionStrip();
+  // Headword `index` of `d`'s list in the entry view (d is the current direction).
+  void ShowEntryAt(Direction d, std::size_t index);
+
+  // ---- The entry of a sure reading of a text that is not a headword (main_window_reading.cpp) ----
+  // When the strip's first suggestion for the box's unfound text is a sure reading (a form,
+  // other marks, Bulgarian in Latin letters), its entry is shown under a line that says how
+  // the text was read; the list stays where the search put it.
+  void ShowReading();
+  // Takes the line away and gives the entry view back to the list; true when it was shown.
+  bool HideReading();
+  void SayReading();  // the line in the menu language
+  struct Reading {
+    std::string typed_utf8;
+    std::size_t index = 0;
+    suggest::Kind kind = suggest::Kind::Form;
+    std::string analysis_utf8;
+  };
+  std::optional<Reading> reading_;
 
   const ResourceSet& resources_;
   DictionaryStore store_;
@@ -356,9 +398,19 @@ class TKarpuz : public QWidget {
   bool refused_ = false;
   bool lock_failed_ = false;
   bool destroyed_ = false;
-  Direction Direction_ = Direction::TurkishToBulgarian;
-  CodePage search_page_ = CodePage::Windows1254;
-  std::uint32_t search_colour_ = kWindowColour;
+  Direction Direction_ = kStartDirection;
+  bool found_ = false;
+  // The next search scans from headword 0: the box was emptied since the last search.
+  bool search_afresh_ = true;
+  // The entry on display: its direction and headword index, and whether a search or a
+  // direction switch showed it while the user was on the way to another.
+  struct ShownEntry {
+    Direction direction = kStartDirection;
+    std::size_t index = 0;
+    bool passed_by = false;
+  };
+  std::optional<ShownEntry> shown_;
+  bool showing_on_the_way_ = false;  // while a search or a direction switch selects item 0
   Anchors anchors_;
   QPointer<QWidget> conjugator_;
   TForm1* popup_ = nullptr;

@@ -59,7 +59,7 @@ void TKarpuz::ClipboardChanged() {
     LookUpCopiedWord(*copied);
     // A copied form that is not a headword ("kitabı", "gidiyorum"): its best suggestion is
     // looked up instead, and the popup shows the form as it was copied above it.
-    if (SearchBoxColour() != kFoundColour) {
+    if (!SearchFound()) {
       const QString copied_text = ToQString(copied->as_copied, SearchCodePage());
       if (LookUpBestSuggestion(copied_text)) copied_form = copied_text;
     }
@@ -77,17 +77,19 @@ bool TKarpuz::LookUpBestSuggestion(const QString& text) {
   if (index >= store_.Count(Direction_)) return false;
   SetSearchText(store_.Headword(Direction_, index));
   ComboBox1Change();
-  return SearchBoxColour() == kFoundColour;
+  return SearchFound();
 }
 
-// The copied word in the search box of its direction, searched from headword 0.
+// The copied word in the search box of its direction, searched from headword 0: the
+// window of that direction's list starts at 0, and the search, run at once, refills the
+// list from where it lands (a word that matches nothing shows the list from its first
+// headword). The other direction's list keeps its window and the start that goes with it.
 void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
   SetDirection(copied.direction);
   // An open area closes; in the Turkish direction the indicator keeps its state.
   CollapseInfoArea();
   SetSearchText(copied.word);
-  TurkishWindowStart = 0;
-  BulgarianWindowStart = 0;
+  WindowStart() = 0;
   ComboBox1Change();
 }
 
@@ -96,8 +98,9 @@ void TKarpuz::LookUpCopiedWord(const CopiedWord& copied) {
 void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
   const std::string search = SearchText();
   WindowAfterLookup state;
+  state.direction = Direction_;
   state.looked_up = looked_up;
-  state.search_box_found = SearchBoxColour() == kFoundColour;
+  state.search_box_found = SearchFound();
   state.search_text = search;
   if (const auto selected = SelectedItem(VisibleList())) state.selection = Caption(VisibleList(), static_cast<int>(*selected));
   state.main_window_visible = isVisible();

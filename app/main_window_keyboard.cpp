@@ -27,6 +27,7 @@ struct TypingChoice {
   std::string_view layout;
   bool internal_turkish;
   bool internal_bulgarian;
+  bool internal_phonetic;
 };
 
 void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
@@ -35,35 +36,46 @@ void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
   SessionLayoutSwitcher().Switch(c.layout);
   w.InternalTurkishKeys = c.internal_turkish;
   w.InternalBulgarianKeys = c.internal_bulgarian;
+  w.InternalBulgarianPhoneticKeys = c.internal_phonetic;
   w.ui.ComboBox1->setFocus();
 }
 
 }  // namespace
 
-// The character a key press types, rewritten by the active key map. Keys that type no
-// character (arrows, Delete, modifiers) reach the box as they are.
+// The character a key press types, rewritten by the active key map; the keys a map has
+// no entry for pass as they are. A letter the map makes that belongs to the other
+// direction's alphabet takes the box over to that direction, so the Bulgarian map never
+// types Cyrillic bytes into the Turkish box (nor the Turkish map Turkish letters into the
+// Bulgarian one). Letters of the system's own layout stay in the box they are typed into
+// (a Bulgarian word in the Turkish box is offered its translations as suggestions). Keys
+// that type no character (arrows, Delete, modifiers) reach the box as they are.
 bool TKarpuz::ComboBox1KeyPress(QKeyEvent* event) {
   if (forwarding_rewritten_key) return false;
   const QString text = event->text();
   if (text.size() != 1) return false;
   const char16_t typed = text.front().unicode();
 
-  if (typed == u'\r') {
-    // Enter on a found headword adds the search text to the drop-down list.
-    const auto selected = SelectedItem(ui.ListView1);
-    if (selected && Caption(ui.ListView1, static_cast<int>(*selected)) == SearchText()) {
-      ui.ComboBox1->addItem(ui.ComboBox1->lineEdit()->text());
+  // Enter on a found headword adds the search text to the drop-down list, in either
+  // direction.
+  if (typed == u'\r' && SearchFound()) ui.ComboBox1->addItem(ui.ComboBox1->lineEdit()->text());
+
+  // Shortcuts are not typing: the box handles them itself.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  char16_t letter = typed;
+  if ((InternalTurkishKeys || InternalBulgarianKeys || InternalBulgarianPhoneticKeys) && typed < 128) {
+    const KeyMap map = InternalBulgarianKeys           ? KeyMap::BulgarianBds
+                       : InternalBulgarianPhoneticKeys ? KeyMap::BulgarianPhonetic
+                                                       : KeyMap::Turkish;
+    const char key = static_cast<char>(typed);
+    const char mapped = MapKey(map, key);
+    if (mapped != key) {
+      const QString shown = ToQString(std::string_view(&mapped, 1), HeadwordCodePage(KeyMapDirection(map)));
+      letter = shown.isEmpty() ? typed : shown.front().unicode();
     }
   }
-  if (!InternalTurkishKeys && !InternalBulgarianKeys) return false;
-
-  const KeyMap map = InternalBulgarianKeys ? KeyMap::BulgarianBds : KeyMap::Turkish;
-  const char key = typed < 128 ? static_cast<char>(typed) : '\0';
-  const char mapped = key ? MapKey(map, key) : '\0';
-  if (mapped == '\0') return true;  // swallowed
-  if (mapped == key) return false;  // Backspace, and the letters a map keeps
-  QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
-                      ToQString(std::string_view(&mapped, 1), SearchCodePage()));
+  if (letter == typed) return false;  // the key goes on to the box as it is
+  if (const auto d = LetterDirection(letter); d && *d != Direction_) FollowTypedLetter(*d);
+  QKeyEvent rewritten(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(letter)));
   forwarding_rewritten_key = true;
   QCoreApplication::sendEvent(ui.ComboBox1, &rewritten);
   forwarding_rewritten_key = false;
@@ -74,16 +86,18 @@ void TKarpuz::ComboBox1Enter() {
   SessionLayoutSwitcher().Switch(Direction_ == Direction::BulgarianToTurkish ? kBulgarian : kTurkishQ);
 }
 
-void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false}); }
+void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false, false}); }
 
-void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false}); }
+void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false, false}); }
 
-void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true}); }
+void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true, false}); }
+
+void TKarpuz::InternalBulgarianPhonetic1Click() { ChooseTyping(*this, {20, kUsEnglish, false, false, true}); }
 
 // The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
 void TKarpuz::ToolButton19Click() {
   if (Direction_ == Direction::TurkishToBulgarian) {
-    ui.Label3->SetCodePage(CodePage::Windows1254);
+    ui.Label3->SetCodePage(HeadwordCodePage(Direction::TurkishToBulgarian));  // Latin letters of the Turkish alphabet
     ui.Label3->SetBytes(TransliterateCyrillic(ui.Label3->Bytes()));
   }
   ui.ToolButton19->setEnabled(false);

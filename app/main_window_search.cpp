@@ -13,17 +13,11 @@
 #include "app/document_view.h"
 #include "app/main_window.h"
 #include "clipboard/clipboard_notice.h"
+#include "dictionary/folding.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
 namespace {
-
-CodePage HeadwordPage(Direction d) { return HeadwordCodePage(d); }
-
-CodePage TranslationPage(Direction d) {
-  return HeadwordCodePage(d == Direction::TurkishToBulgarian ? Direction::BulgarianToTurkish
-                                                             : Direction::TurkishToBulgarian);
-}
 
 QColor Rgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -41,29 +35,32 @@ void TKarpuz::SetInfoState(InfoState s) {
   ui.Panel4->setPalette(p);
 }
 
-std::string TKarpuz::SearchText() const { return FromQString(ui.ComboBox1->currentText(), search_page_); }
+std::string TKarpuz::SearchText() const { return FromQString(ui.ComboBox1->currentText(), SearchCodePage()); }
 
-void TKarpuz::SetSearchText(std::string_view bytes) { ui.ComboBox1->setEditText(ToQString(bytes, search_page_)); }
+void TKarpuz::SetSearchText(std::string_view bytes) { ui.ComboBox1->setEditText(ToQString(bytes, SearchCodePage())); }
 
-std::uint32_t TKarpuz::SearchBoxColour() const { return search_colour_; }
-
-void TKarpuz::SetSearchBoxColour(std::uint32_t rgb) {
-  if (rgb == search_colour_) return;
-  search_colour_ = rgb;
+// The colour is drawn from the found state, never read back.
+void TKarpuz::SetFound(bool found) {
+  if (found == found_) return;
+  found_ = found;
   QPalette p = ui.ComboBox1->lineEdit()->palette();
-  p.setColor(QPalette::Base, rgb == kWindowColour ? ui.ComboBox1->palette().color(QPalette::Base) : Rgb(rgb));
+  p.setColor(QPalette::Base, found ? Rgb(kFoundColour) : ui.ComboBox1->palette().color(QPalette::Base));
   ui.ComboBox1->lineEdit()->setPalette(p);
 }
 
-void TKarpuz::SetSearchCodePage(CodePage page) { search_page_ = page; }
+bool TKarpuz::EntryStoppedOn() const { return shown_ && (!shown_->passed_by || found_); }
 
-HeadwordListView* TKarpuz::VisibleList() const {
-  return Direction_ == Direction::TurkishToBulgarian ? ui.ListView1 : ui.ListView2;
+HeadwordListView* TKarpuz::ListOf(Direction d) const {
+  return d == Direction::TurkishToBulgarian ? ui.ListView1 : ui.ListView2;
 }
 
-std::size_t& TKarpuz::WindowStart() {
-  return Direction_ == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
+std::size_t& TKarpuz::WindowStartOf(Direction d) {
+  return d == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
 }
+
+HeadwordListView* TKarpuz::VisibleList() const { return ListOf(Direction_); }
+
+std::size_t& TKarpuz::WindowStart() { return WindowStartOf(Direction_); }
 
 std::string_view TKarpuz::Caption(const HeadwordListView* list, int item) const {
   const auto& items = Items(list);
@@ -94,44 +91,53 @@ void TKarpuz::SelectItem(HeadwordListView* list, int item) {
 void TKarpuz::ListSelectionChanged(HeadwordListView* list) {
   const auto item = SelectedItem(list);
   if (!item) return;
-  if (list == ui.ListView1) ListView1SelectItem(static_cast<int>(*item));
-  else ListView2SelectItem(static_cast<int>(*item));
+  ShowEntry(list == ui.ListView1 ? Direction::TurkishToBulgarian : Direction::BulgarianToTurkish,
+            static_cast<int>(*item));
 }
 
 // ---- The search ----
 
 void TKarpuz::ComboBox1Change() {
   const std::string text = SearchText();
-  // An empty box: the plain colour; the list and the entry stay as they are.
+  // The entry of a reading of the earlier text gives way to the list's.
+  const bool was_reading = HideReading();
+  const auto give_back_entry = [&](HeadwordListView* list) {
+    if (!was_reading) return;
+    shown_.reset();
+    ListSelectionChanged(list);
+  };
+  // An empty box: the plain colour; the list and the entry stay as they are, and the
+  // next word is searched for from the start.
   if (text.empty()) {
-    SetSearchBoxColour(kWindowColour);
+    give_back_entry(VisibleList());
+    SetFound(false);
+    search_afresh_ = true;
     UpdateSuggestions(true);
+    emit searched();
     return;
   }
   HeadwordListView* list = VisibleList();
   std::size_t& start = WindowStart();
   std::optional<std::string_view> first;
   if (list->count() > 0) first = Caption(list, 0);
-  const SearchStep step = RunSearch(store_, Direction_, text, start, first);
+  const SearchStep step = RunSearch(store_, Direction_, text, start, first, search_afresh_);
+  search_afresh_ = false;
   start = step.window_start;
   if (step.refill) FillList(list, Direction_, start);
+  SetFound(step.found);
+  showing_on_the_way_ = true;
   SelectItem(list, 0);  // shows the entry when item 0 was not selected yet
-  ColourSearchBox(text, list);
-}
-
-void TKarpuz::ColourSearchBox(std::string_view text, const HeadwordListView* list) {
-  const auto selected = SelectedItem(list);
-  const bool found = selected && CompareTextAscii(text, Caption(list, static_cast<int>(*selected))) == 0;
-  SetSearchBoxColour(found ? kFoundColour : kWindowColour);
-  UpdateSuggestions(found);
+  give_back_entry(list);
+  showing_on_the_way_ = false;
+  UpdateSuggestions(step.found);
+  emit searched();
 }
 
 void TKarpuz::UpdateSuggestions(bool found) {
   if (!Suggestions) return;
   // The box's own text: a word of the other alphabet is suggested for too, though the
   // box's code page cannot hold it.
-  if (found) Suggestions->Clear();
-  else Suggestions->Request(Direction_, ui.ComboBox1->currentText());
+  Suggestions->Request(Direction_, ui.ComboBox1->currentText(), found);
 }
 
 void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
@@ -144,15 +150,42 @@ void TKarpuz::ShowSuggestion(Direction d, std::size_t index) {
 // ---- Entry display ----
 
 void TKarpuz::ListView1SelectItem(int item) {
-  const std::string_view caption = Caption(ui.ListView1, item);
+  HideReading();
+  ShowEntry(Direction::TurkishToBulgarian, item);
+}
+
+void TKarpuz::ListView2SelectItem(int item) {
+  HideReading();
+  ShowEntry(Direction::BulgarianToTurkish, item);
+}
+
+// The headword and the translation always come from one entry: the one at the item's
+// place in its direction's list. What stays on display is told by that place too, not by
+// the label's bytes, which may be a headword of the other direction.
+void TKarpuz::ShowEntry(Direction d, int item) {
+  const std::string_view caption = Caption(ListOf(d), item);
+  if (caption.empty()) return;
+  const std::size_t index = static_cast<std::size_t>(item) + WindowStartOf(d);
+  if (index >= store_.Count(d) || store_.Headword(d, index) != caption) return;  // a list out of step: nothing
   // The entry on display stays (also for a second, equal headword).
-  if (ui.Label2->Bytes() == caption) return;
-  ui.ToolButton19->setEnabled(true);
-  ui.Label2->SetBytes(caption);
-  const TurkishEntry entry = store_.ReadTurkishEntry(static_cast<std::size_t>(item) + TurkishWindowStart);
-  ui.Label3->SetCodePage(TranslationPage(Direction_));
-  ui.Label3->SetBytes(entry.translation);
-  ShowInfoOf(entry);
+  if (shown_ && shown_->direction == d && store_.Headword(d, shown_->index) == caption) return;
+  ShowEntryAt(d, index);
+}
+
+// Shows the entry at `index` of direction `d`'s list: from the list, or as the reading of
+// a text that is not a headword.
+void TKarpuz::ShowEntryAt(Direction d, std::size_t index) {
+  shown_ = ShownEntry{d, index, showing_on_the_way_};
+  ui.Label2->SetBytes(store_.Headword(d, index));
+  ui.Label3->SetCodePage(TranslationCodePage(d));
+  if (d == Direction::TurkishToBulgarian) {
+    ui.ToolButton19->setEnabled(true);
+    const TurkishEntry entry = store_.ReadTurkishEntry(index);
+    ui.Label3->SetBytes(entry.translation);
+    ShowInfoOf(entry);
+  } else {
+    ui.Label3->SetBytes(store_.ReadBulgarianEntry(index));
+  }
   emit entryShown();
 }
 
@@ -170,14 +203,6 @@ void TKarpuz::ShowInfoOf(const TurkishEntry& entry) {
   }
 }
 
-void TKarpuz::ListView2SelectItem(int item) {
-  const std::string_view caption = Caption(ui.ListView2, item);
-  if (ui.Label2->Bytes() == caption) return;
-  ui.Label2->SetBytes(caption);
-  ui.Label3->SetBytes(store_.ReadBulgarianEntry(static_cast<std::size_t>(item) + BulgarianWindowStart));
-  emit entryShown();
-}
-
 // ---- Direction ----
 
 // Every click switches to the other direction, also a click on the button that was down
@@ -187,14 +212,16 @@ void TKarpuz::ToolButton7Click() { SwitchDirection(); }
 void TKarpuz::ToolButton8Click() { SwitchDirection(); }
 
 void TKarpuz::SwitchDirection() {
-  Direction_ = Direction_ == Direction::TurkishToBulgarian ? Direction::BulgarianToTurkish
-                                                           : Direction::TurkishToBulgarian;
+  Direction_ = OtherDirection(Direction_);
   ApplyDirection();
 }
 
 void TKarpuz::ApplyDirection() {
-  // Emptied without a search; each list comes back with the window it had.
+  // Emptied without a search, so in the plain colour, and the next word is searched for
+  // from the start; each list comes back with the window it had.
   ui.ComboBox1->clearEditText();
+  SetFound(false);
+  search_afresh_ = true;
   if (Suggestions) Suggestions->Clear();
   SetDirection(Direction_);
   ComboBox1Enter();
@@ -205,18 +232,18 @@ void TKarpuz::SetDirection(Direction d) {
   const bool to_turkish = d == Direction::BulgarianToTurkish;
   ui.ToolButton8->setChecked(to_turkish);
   ui.ToolButton7->setChecked(!to_turkish);
-  HeadwordListView* shown = to_turkish ? ui.ListView2 : ui.ListView1;
-  (to_turkish ? ui.ListView1 : ui.ListView2)->hide();
+  HeadwordListView* shown = ListOf(d);
+  ListOf(OtherDirection(d))->hide();
   shown->show();
-  ui.Label2->SetCodePage(HeadwordPage(d));
-  ui.Label3->SetCodePage(TranslationPage(d));
-  SetSearchCodePage(HeadwordPage(d));
+  ui.Label2->SetCodePage(HeadwordCodePage(d));
+  ui.Label3->SetCodePage(TranslationCodePage(d));
   // Item 0 shows its entry even when it was selected already: the entry on display may be
-  // one of the other list's.
+  // one of the other list's. It is passed by on the way to what the user looks for.
   if (shown->count() > 0) {
+    showing_on_the_way_ = true;
     SelectItem(shown, 0);
-    if (to_turkish) ListView2SelectItem(0);
-    else ListView1SelectItem(0);
+    ShowEntry(d, 0);
+    showing_on_the_way_ = false;
   }
   if (to_turkish) {
     // Bulgarian entries have no additional information.
@@ -309,6 +336,16 @@ void TKarpuz::ListView2DblClick() {
   if (!selected) return;
   SetSearchText(Caption(ui.ListView2, static_cast<int>(*selected)));
   ComboBox1Change();
+}
+
+void TKarpuz::FollowTypedLetter(Direction d) {
+  const QString before = ui.ComboBox1->lineEdit()->text();
+  const bool keep = std::none_of(before.begin(), before.end(),
+                                 [this](QChar c) { return LetterDirection(c.unicode()) == Direction_; });
+  Direction_ = d;
+  ApplyDirection();
+  // The letter itself follows, and its search with it.
+  if (keep) ui.ComboBox1->setEditText(before);
 }
 
 // ---- Additional-information area ----

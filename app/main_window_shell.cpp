@@ -81,6 +81,7 @@ void TKarpuz::SetMenuLanguage(MenuLanguage language) {
   ApplyToolBarTips(column.charset, column.tips);
   if (Suggestions) Suggestions->SetLanguage(language);
   menu_language_ = language;
+  SayReading();
   emit menuLanguageChanged();
 }
 

@@ -13,13 +13,16 @@ struct Term {
   std::array<std::string_view, 4> said;
 };
 
-constexpr std::array<Term, 6> kKinds = {{
+constexpr std::array<Term, 7> kKinds = {{
     {"exact", {"exact", "точно", "tam", "genau"}},
     {"case", {"case", "главни и малки букви", "büyük ve küçük harf", "Groß- und Kleinschreibung"}},
     {"letters", {"letters", "букви без знаци", "işaretsiz harfler", "Buchstaben ohne Zeichen"}},
     {"form", {"form", "форма", "çekimli biçim", "Wortform"}},
     {"typo", {"typo", "грешка при писане", "yazım hatası", "Tippfehler"}},
     {"other language", {"other language", "другият език", "öbür dil", "die andere Sprache"}},
+    {"latin",
+     {"Bulgarian in Latin letters", "български на латиница", "Latin harfleriyle Bulgarca",
+      "Bulgarisch in lateinischen Buchstaben"}},
 }};
 
 // The grammar terms of the readings; a longer term comes before a shorter one it begins
@@ -68,17 +71,9 @@ std::string SayPart(std::string_view part, std::size_t column) {
   return std::string(part);
 }
 
-}  // namespace
-
-std::string SuggestionReason(MenuLanguage language, suggest::Kind kind, std::string_view analysis_utf8) {
-  const std::size_t column = MenuLanguageIndex(language);
-  const std::string_view kind_name = suggest::KindName(kind);
-  std::string out(kind_name);
-  for (const Term& term : kKinds) {
-    if (term.english == kind_name) out = std::string(term.said[column]);
-  }
-  if (analysis_utf8.empty()) return out;
-  out += ": ";
+// A form's reading with each of its parts said in the language.
+std::string SayReading(std::string_view analysis_utf8, std::size_t column) {
+  std::string out;
   for (std::size_t start = 0;;) {
     const std::size_t comma = analysis_utf8.find(", ", start);
     out += SayPart(analysis_utf8.substr(start, comma - start), column);
@@ -87,6 +82,30 @@ std::string SuggestionReason(MenuLanguage language, suggest::Kind kind, std::str
     start = comma + 2;
   }
   return out;
+}
+
+std::string SayKind(suggest::Kind kind, std::size_t column) {
+  const std::string_view kind_name = suggest::KindName(kind);
+  for (const Term& term : kKinds) {
+    if (term.english == kind_name) return std::string(term.said[column]);
+  }
+  return std::string(kind_name);
+}
+
+}  // namespace
+
+std::string SuggestionReason(MenuLanguage language, suggest::Kind kind, std::string_view analysis_utf8) {
+  const std::size_t column = MenuLanguageIndex(language);
+  std::string out = SayKind(kind, column);
+  if (analysis_utf8.empty()) return out;
+  return out + ": " + SayReading(analysis_utf8, column);
+}
+
+std::string ReadingLine(MenuLanguage language, std::string_view typed_utf8, std::string_view headword_utf8,
+                        suggest::Kind kind, std::string_view analysis_utf8) {
+  const std::size_t column = MenuLanguageIndex(language);
+  return std::string(typed_utf8) + " \u2192 " + std::string(headword_utf8) + ", " +
+         (analysis_utf8.empty() ? SayKind(kind, column) : SayReading(analysis_utf8, column));
 }
 
 }  // namespace tarvelo

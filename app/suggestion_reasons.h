@@ -16,4 +16,9 @@ namespace tarvelo {
 // UTF-8 ("present, ben", "plural, definite"); terms the table does not know stay as given.
 std::string SuggestionReason(MenuLanguage language, suggest::Kind kind, std::string_view analysis_utf8);
 
+// The line over an entry shown for a text that is not a headword, saying how the text was
+// read: "kitabı → kitap, accusative" (a form's reading), "kiz → kız, letters" (the way).
+std::string ReadingLine(MenuLanguage language, std::string_view typed_utf8, std::string_view headword_utf8,
+                        suggest::Kind kind, std::string_view analysis_utf8);
+
 }  // namespace tarvelo

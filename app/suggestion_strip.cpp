@@ -59,19 +59,23 @@ void SuggestionStrip::Stop() {
   watcher_->waitForFinished();
 }
 
-void SuggestionStrip::Request(Direction d, const QString& text) {
+suggest::SuggestResult SuggestionStrip::Job::Run(const suggest::SuggestionEngine& engine) const {
+  return found ? engine.OtherSpellings(direction, utf8, kAsked) : engine.Suggest(direction, utf8, kAsked);
+}
+
+void SuggestionStrip::Request(Direction d, const QString& text, bool found) {
   if (text.isEmpty()) {
     Clear();
     return;
   }
-  latest_ = {++asked_, d, text.toStdString()};
+  latest_ = {++asked_, d, text.toStdString(), found};
   waiting_ = true;
   if (!running_) StartNext();
 }
 
 void SuggestionStrip::Clear() {
   waiting_ = false;
-  Show(++asked_, shown_direction_, {});
+  Show({++asked_, shown_direction_, {}, false}, {});
 }
 
 void SuggestionStrip::StartNext() {
@@ -84,7 +88,7 @@ void SuggestionStrip::StartNext() {
   QThreadPool::globalInstance()->start([promise, engine = engine_, job = running_job_] {
     promise->start();
     // Waits here, off the window's thread, while the engine is still being built.
-    promise->addResult(engine.get()->Suggest(job.direction, job.utf8, kAsked));
+    promise->addResult(job.Run(*engine.get()));
     promise->finish();
   });
 }
@@ -92,7 +96,7 @@ void SuggestionStrip::StartNext() {
 void SuggestionStrip::Finished() {
   running_ = false;
   if (watcher_->future().resultCount() > 0 && running_job_.number == asked_) {
-    Show(running_job_.number, running_job_.direction, watcher_->result());
+    Show(running_job_, watcher_->result());
   }
   StartNext();
 }
@@ -102,7 +106,7 @@ bool SuggestionStrip::ChooseFirst() {
     // Chosen before the worker caught up with the typing: the latest text decides.
     watcher_->waitForFinished();
     waiting_ = false;
-    Show(latest_.number, latest_.direction, engine_.get()->Suggest(latest_.direction, latest_.utf8, kAsked));
+    Show(latest_, latest_.Run(*engine_.get()));
   }
   if (shown_.empty()) return false;
   emit Chosen(shown_direction_, shown_.front().index);
@@ -123,12 +127,14 @@ void SuggestionStrip::SayReasons() {
   }
 }
 
-void SuggestionStrip::Show(std::uint64_t number, Direction d, const suggest::SuggestResult& result) {
+void SuggestionStrip::Show(const Job& job, const suggest::SuggestResult& result) {
   for (QToolButton* b : buttons_) b->deleteLater();
   buttons_.clear();
   shown_.clear();
-  shown_for_ = number;
-  shown_direction_ = d;
+  shown_for_ = job.number;
+  const Direction d = shown_direction_ = job.direction;
+  shown_text_ = job.utf8;
+  shown_found_ = job.found;
   auto* row = static_cast<QHBoxLayout*>(layout());
   for (const suggest::Suggestion& s : result.suggestions) {
     if (s.kind == suggest::Kind::Exact) continue;

@@ -60,7 +60,9 @@ class SuggestionStrip : public QWidget {
   ~SuggestionStrip() override;
 
   // The suggestions for `text` in direction `d`, shown soon; an empty text clears the strip.
-  void Request(Direction d, const QString& text);
+  // For a text the box shows found, only the other headwords its letters may be (sik: sık,
+  // şık), SuggestionEngine::OtherSpellings.
+  void Request(Direction d, const QString& text, bool found = false);
   // Empties the strip and forgets a request not yet served.
   void Clear();
   // The language of the tooltips; those shown are said again in it.
@@ -70,6 +72,12 @@ class SuggestionStrip : public QWidget {
 
   // The words shown, best first.
   const std::vector<QToolButton*>& Buttons() const { return buttons_; }
+  // What they are: the suggestions shown, the direction and the text (UTF-8) they are for,
+  // and whether that text was found (only its other spellings are shown then).
+  const std::vector<suggest::Suggestion>& ShownSuggestions() const { return shown_; }
+  Direction ShownDirection() const { return shown_direction_; }
+  const std::string& ShownText() const { return shown_text_; }
+  bool ShownForFoundText() const { return shown_found_; }
 
  public slots:
   // Shows the first suggestion for the latest text as if it had been chosen (computed at once
@@ -87,10 +95,12 @@ class SuggestionStrip : public QWidget {
     std::uint64_t number = 0;
     Direction direction = Direction::TurkishToBulgarian;
     std::string utf8;
+    bool found = false;
+    suggest::SuggestResult Run(const suggest::SuggestionEngine& engine) const;
   };
   void StartNext();
   void Finished();
-  void Show(std::uint64_t number, Direction d, const suggest::SuggestResult& result);
+  void Show(const Job& job, const suggest::SuggestResult& result);
   void SayReasons();
 
   const DictionaryStore& store_;
@@ -106,6 +116,8 @@ class SuggestionStrip : public QWidget {
   Job running_job_;
   Direction shown_direction_ = Direction::TurkishToBulgarian;
   std::vector<suggest::Suggestion> shown_;
+  std::string shown_text_;
+  bool shown_found_ = false;
   std::vector<QToolButton*> buttons_;
 };
 

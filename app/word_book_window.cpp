@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "learning/store_file.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/save_folder.h"
 
 namespace tarvelo {
 namespace {
@@ -79,9 +80,9 @@ void WordBookWindow::Refill() {
   const int current = List->currentIndex().row();
   List->clear();
   for (const learning::WordBookEntry& e : book_.Entries()) {
-    const QString translation = ToQString(e.translation, learning::TranslationCodePage(e.direction));
+    const QString translation = ToQString(e.translation, TranslationCodePage(e.direction));
     auto* item = new QTreeWidgetItem(List);
-    item->setText(0, ToQString(e.headword, learning::HeadwordCodePage(e.direction)));
+    item->setText(0, ToQString(e.headword, HeadwordCodePage(e.direction)));
     item->setText(1, OneLine(translation));
     item->setToolTip(1, translation);
     item->setText(2, e.direction == Direction::TurkishToBulgarian ? QStringLiteral("TR → BG")
@@ -122,9 +123,10 @@ void WordBookWindow::RemoveCurrent() {
 
 void WordBookWindow::Export() {
   const QString path = QFileDialog::getSaveFileName(
-      this, ToQString(texts_.export_tsv, texts_.page), QDir::home().filePath(QStringLiteral("wordbook.tsv")),
+      this, ToQString(texts_.export_tsv, texts_.page), QDir(SaveFolder()).filePath(QStringLiteral("wordbook.tsv")),
       QStringLiteral("TSV (*.tsv);;* (*)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
+  RememberSaveFolder(path);
   std::string error;
   if (learning::WriteFileAtomically(path.toStdString(), book_.ExportTsv(), error)) {
     Note->setText(ToQString(texts_.export_done, texts_.page) + QDir::toNativeSeparators(path));

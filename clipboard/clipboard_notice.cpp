@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "dictionary/folding.h"
+
 namespace tarvelo {
 namespace {
 
@@ -32,12 +34,6 @@ constexpr std::array<CharRange, 12> kSpaceAndPunctuationAboveAscii = {{
 
 bool IsAsciiLetterOrDigit(char16_t u) {
   return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-}
-
-void LowerAsciiLetters(std::string& word) {
-  for (char& c : word) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
 }
 
 // The characters of `text` that become its first `limit` bytes: one byte each, and one
@@ -71,12 +67,8 @@ std::u16string_view TrimLeadingSpaceAndPunctuation(std::u16string_view text) {
 }
 
 Direction CopiedTextDirection(std::u16string_view text) {
-  if (!text.empty() && text[0] >= 0x0400 && text[0] <= 0x052F) return Direction::BulgarianToTurkish;
+  if (!text.empty() && IsCyrillic(text[0])) return Direction::BulgarianToTurkish;
   return Direction::TurkishToBulgarian;
-}
-
-CodePage HeadwordCodePage(Direction d) {
-  return d == Direction::BulgarianToTurkish ? CodePage::Windows1251 : CodePage::Windows1254;
 }
 
 std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t limit) {
@@ -106,8 +98,7 @@ std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string
   CopiedWord copied;
   copied.direction = CopiedTextDirection(word);
   copied.as_copied = ReadCopiedText(word, HeadwordCodePage(copied.direction));
-  copied.word = copied.as_copied;
-  LowerAsciiLetters(copied.word);
+  copied.word = LowerCase(copied.direction, copied.as_copied);
   return copied;
 }
 
@@ -116,7 +107,7 @@ ClipboardActions DecideAfterLookup(const WindowAfterLookup& window) {
   actions.restore_main_window =
       window.search_box_found && window.main_window_visible && window.main_window_minimized;
   actions.show_popup = window.looked_up && !window.main_window_visible && window.selection &&
-                       *window.selection == window.search_text;
+                       CompareText(window.direction, *window.selection, window.search_text) == 0;
   return actions;
 }
 

@@ -2,7 +2,8 @@
 // What a clipboard change asks of the main window. The watcher drops the white space and
 // punctuation around the copied word, picks the look-up direction from the script of its
 // first letter (Cyrillic: Bulgarian, anything else: Turkish), reads it as 8-bit text in
-// that direction's code page, keeps its first 30 bytes with "A"–"Z" lowered, and after
+// that direction's code page, keeps its first 30 bytes lowered by the direction's case
+// rules (dictionary/folding.h), and after
 // the search decides whether to restore the main window or to show the popup. The window
 // does the work; these functions only decide.
 
@@ -33,10 +34,6 @@ std::u16string_view TrimLeadingSpaceAndPunctuation(std::u16string_view text);
 // too — TurkishToBulgarian.
 Direction CopiedTextDirection(std::u16string_view text);
 
-// The code page of the headwords of a direction: Windows-1254 for Turkish, Windows-1251
-// for Bulgarian.
-CodePage HeadwordCodePage(Direction d);
-
 // The first `limit` bytes of the text read as 8-bit text in `page`. A character the
 // code page cannot hold, a lone surrogate and a character outside the Basic
 // Multilingual Plane become "?". Reading stops at the first NUL. Only the prefix is
@@ -44,7 +41,7 @@ CodePage HeadwordCodePage(Direction d);
 std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t limit = kCopiedWordBytes);
 
 struct CopiedWord {
-  std::string word;  // at most 30 bytes; "A"–"Z" lowered, no other byte changed
+  std::string word;       // at most 30 bytes, lowered by the direction's case rules (ILIK → ılık)
   std::string as_copied;  // the same bytes with their capitals, to show and to suggest from
   Direction direction = Direction::TurkishToBulgarian;
 };
@@ -58,6 +55,7 @@ std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string
 // The main window as it stands after the look-up (or, for a change without text, as
 // the last search left it).
 struct WindowAfterLookup {
+  Direction direction = Direction::TurkishToBulgarian;  // of the look-up
   bool looked_up = true;          // the clipboard held text and it was looked up
   bool search_box_found = false;  // the search box has the found colour
   std::string_view search_text;   // the search box's bytes
@@ -75,8 +73,9 @@ struct ClipboardActions {
 
 // What the window does after the look-up: an exactly found word restores a minimized
 // main window (after a change without text too, by the colour the last search left); a
-// looked-up text that equals the selected caption of its direction's list byte for byte
-// shows the popup when the main window is hidden (to the tray). A hidden window is not restored:
+// looked-up text that equals the selected caption of its direction's list under the
+// direction's comparison (kağıt and kâğıt) shows the popup when the main window is hidden
+// (to the tray). A hidden window is not restored:
 // the popup is how it answers.
 ClipboardActions DecideAfterLookup(const WindowAfterLookup& window);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "dictionary/folding.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/resource_format.h"
 
@@ -123,19 +124,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 }  // namespace dict
 
-int CompareTextAscii(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    int x = static_cast<unsigned char>(a[i]);
-    int y = static_cast<unsigned char>(b[i]);
-    if (x == y) continue;
-    if (x >= 'a' && x <= 'z') x -= 0x20;
-    if (y >= 'a' && y <= 'z') y -= 0x20;
-    if (x != y) return x - y;
-  }
-  return static_cast<int>(a.size()) - static_cast<int>(b.size());
-}
-
 std::string FoldCedillas(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -162,15 +150,15 @@ std::string_view HeadwordList::at(std::size_t i) const {
 // The index was made from the list when the resources were built; here it is only checked
 // to fit the list, in one pass without branches, so that no line and no line number it
 // holds can lead outside the list.
-void DictionaryStore::LoadList(const ResourceSet& resources, std::string_view text_name, std::string_view index_name,
-                               IndexedList& side) {
+void DictionaryStore::LoadList(const ResourceSet& resources, Direction d, std::string_view text_name,
+                               std::string_view index_name, IndexedList& side) {
   const std::string_view text = Require(resources, text_name);
   std::string_view index;
   std::shared_ptr<const std::string> own_index;
   if (const auto stored = resources.Find(dict::kResourceType, index_name)) {
     index = *stored;
   } else {
-    own_index = std::make_shared<const std::string>(dict::BuildHeadwordIndex(text));
+    own_index = std::make_shared<const std::string>(dict::BuildHeadwordIndex(d, text));
     index = *own_index;
   }
   if (index.size() < dict::kHeadwordIndexHeader) IndexDamaged(index_name, text_name, "it has no header");
@@ -203,11 +191,12 @@ void DictionaryStore::LoadList(const ResourceSet& resources, std::string_view te
 }
 
 void DictionaryStore::LoadTurkishHeadwords(const ResourceSet& resources) {
-  LoadList(resources, dict::kTurkishHeadwords, dict::kTurkishHeadwordIndex, turkish_);
+  LoadList(resources, Direction::TurkishToBulgarian, dict::kTurkishHeadwords, dict::kTurkishHeadwordIndex, turkish_);
 }
 
 void DictionaryStore::LoadBulgarianHeadwords(const ResourceSet& resources) {
-  LoadList(resources, dict::kBulgarianHeadwords, dict::kBulgarianHeadwordIndex, bulgarian_);
+  LoadList(resources, Direction::BulgarianToTurkish, dict::kBulgarianHeadwords, dict::kBulgarianHeadwordIndex,
+           bulgarian_);
 }
 
 void DictionaryStore::OpenEntryStreams(const ResourceSet& resources) {
@@ -283,14 +272,14 @@ std::optional<std::size_t> DictionaryStore::FindHeadword(Direction d, std::strin
   if (text.empty()) return from;  // every headword starts with nothing
   const auto starts_with_text = [&](std::size_t k) {
     const std::string_view head = list[k];
-    return head.size() >= text.size() && CompareTextAscii(text, head.substr(0, text.size())) == 0;
+    return head.size() >= text.size() && CompareText(d, text, head.substr(0, text.size())) == 0;
   };
   // Blocks [low, high) are those whose first line starts with the text; the lines that
   // do are the later ones of block low - 1, all of blocks low .. high - 2 and the earlier
   // ones of block high - 1.
   const std::size_t blocks = side.firsts.size() / 4;
   const auto first_against_text = [&](std::size_t b) {
-    return CompareTextAscii(list[Word(side.firsts, b)].substr(0, text.size()), text);
+    return CompareText(d, list[Word(side.firsts, b)].substr(0, text.size()), text);
   };
   std::size_t low = 0, high = blocks;
   for (std::size_t count = blocks; count > 0;) {  // the first block not before the text

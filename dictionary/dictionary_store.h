@@ -13,11 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/direction.h"
 #include "platform/resources.h"
 
 namespace tarvelo {
-
-enum class Direction { TurkishToBulgarian, BulgarianToTurkish };
 
 // A missing or damaged dictionary resource; the message names it and the record.
 class StoreError : public std::runtime_error {
@@ -30,10 +29,6 @@ struct TurkishEntry {
   bool has_info = false;
   std::string_view info;  // RTF document, empty when !has_info
 };
-
-// Compares two byte strings folding only "a"–"z" to capitals; the difference of the
-// first differing folded bytes (as unsigned values), else the difference of the lengths.
-int CompareTextAscii(std::string_view a, std::string_view b);
 
 // ç/Ç become "c" and ş/Ş become "s" (Windows-1254); nothing else changes.
 std::string FoldCedillas(std::string_view text);
@@ -123,7 +118,8 @@ class DictionaryStore {
   TurkishEntry ReadTurkishEntry(std::size_t i) const;
   std::string_view ReadBulgarianEntry(std::size_t i) const;
 
-  // The first headword at or after `from` that starts with `text` under CompareTextAscii.
+  // The first headword at or after `from` that starts with `text` under CompareText of the
+  // direction (dictionary/folding.h).
   std::optional<std::size_t> FindHeadword(Direction d, std::string_view text, std::size_t from) const;
 
  private:
@@ -135,8 +131,8 @@ class DictionaryStore {
     std::shared_ptr<const std::string> own_index;  // made here when the resources have none
   };
   const IndexedList& Side(Direction d) const { return d == Direction::TurkishToBulgarian ? turkish_ : bulgarian_; }
-  static void LoadList(const ResourceSet& resources, std::string_view text_name, std::string_view index_name,
-                       IndexedList& side);
+  static void LoadList(const ResourceSet& resources, Direction d, std::string_view text_name,
+                       std::string_view index_name, IndexedList& side);
 
   IndexedList turkish_;
   IndexedList bulgarian_;

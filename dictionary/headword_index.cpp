@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dictionary/dictionary_store.h"
+#include "dictionary/folding.h"
 #include "dictionary/resource_format.h"
 
 namespace tarvelo::dict {
@@ -14,7 +14,7 @@ std::size_t HeadwordIndexSize(std::size_t lines, std::size_t block) {
   return kHeadwordIndexHeader + 12 * lines + 4 * ((lines + block - 1) / block);
 }
 
-std::string BuildHeadwordIndex(std::string_view headword_text) {
+std::string BuildHeadwordIndex(Direction d, std::string_view headword_text) {
   if (headword_text.size() > 0x7FFFFFFF) throw std::length_error("a headword list exceeds 2 GiB");
   const std::vector<std::string_view> lines = SplitLines(headword_text);
   const std::size_t n = lines.size();
@@ -35,7 +35,7 @@ std::string BuildHeadwordIndex(std::string_view headword_text) {
   std::vector<std::int32_t> order(n);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-    return CompareTextAscii(lines[static_cast<std::size_t>(a)], lines[static_cast<std::size_t>(b)]) < 0;
+    return CompareText(d, lines[static_cast<std::size_t>(a)], lines[static_cast<std::size_t>(b)]) < 0;
   });
   std::vector<std::int32_t> firsts;
   for (std::size_t start = 0; start < n; start += block) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dictionary/folding.h"
+
 namespace tarvelo {
 
 std::size_t WindowLength(std::size_t count, std::size_t start) {
@@ -10,17 +12,38 @@ std::size_t WindowLength(std::size_t count, std::size_t start) {
 
 namespace {
 
-// The headword to show for a hit at `hit`: a later one among those the text also starts
-// when it equals the text byte for byte ("Mısır" the country after "mısır" the corn
-// under the case-folded comparison); else the hit. Looks no further than one window.
-std::size_t PreferExact(const HeadwordList& list, std::string_view text, std::size_t hit) {
+// How closely a headword that starts with the text under the folded comparison matches it:
+// byte for byte, in all but the case of its letters (HAL: hal, not hâl), as a whole word
+// under the comparison (kagıt: kâğıt, not a longer word before it), or only as a prefix.
+int Closeness(Direction d, std::string_view text, std::string_view head) {
+  if (head.size() != text.size()) return 0;
+  if (head == text) return 3;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (LowerLetter(d, static_cast<unsigned char>(text[i])) != LowerLetter(d, static_cast<unsigned char>(head[i]))) {
+      return 1;
+    }
+  }
+  return 2;
+}
+
+// The headword to show for a hit at `hit`: among the headwords from there on that also
+// start with the text, within one window, the closest to it (Closeness), the first of
+// equally close ones ("Mısır" the country after "mısır" the corn for "Mısır").
+std::size_t PreferExact(Direction d, const HeadwordList& list, std::string_view text, std::size_t hit) {
   const std::size_t end = std::min(list.size(), hit + kWindowSize);
+  std::size_t best = hit;
+  int best_closeness = -1;
   for (std::size_t k = hit; k < end; ++k) {
     const std::string_view head = list[k];
-    if (head == text) return k;
-    if (CompareTextAscii(text, head.substr(0, text.size())) != 0) break;
+    if (head.size() < text.size() || CompareText(d, text, head.substr(0, text.size())) != 0) break;
+    const int closeness = Closeness(d, text, head);
+    if (closeness > best_closeness) {
+      best = k;
+      best_closeness = closeness;
+      if (closeness == 3) break;
+    }
   }
-  return hit;
+  return best;
 }
 
 // `before`: the headword before the window.
@@ -28,10 +51,10 @@ std::size_t ScanStartAfter(Direction d, std::string_view before_headword, std::s
                            std::size_t window_start) {
   const std::string_view before = before_headword.substr(0, text.size());
   if (d == Direction::TurkishToBulgarian) {
-    return CompareTextAscii(FoldCedillas(text), FoldCedillas(before)) > 1 ? window_start : 0;
+    return CompareText(d, FoldCedillas(text), FoldCedillas(before)) > 1 ? window_start : 0;
   }
   // The Bulgarian rule puts the operands the other way round and compares with 1.
-  return CompareTextAscii(before, text) < 1 ? window_start : 0;
+  return CompareText(d, before, text) < 1 ? window_start : 0;
 }
 
 }  // namespace
@@ -48,13 +71,13 @@ std::size_t ScanStart(Direction d, const std::vector<std::string_view>& headword
 }
 
 SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
-                     std::optional<std::string_view> first_caption) {
+                     std::optional<std::string_view> first_caption, bool afresh) {
   SearchStep step;
   const auto& list = store.Headwords(d);
-  const std::size_t from = ScanStart(d, list, text, window_start);
+  const std::size_t from = afresh ? 0 : ScanStart(d, list, text, window_start);
   const auto hit = store.FindHeadword(d, text, from);
   step.matched = hit.has_value();
-  step.window_start = hit ? PreferExact(list, text, *hit) : window_start;
+  step.window_start = hit ? PreferExact(d, list, text, *hit) : window_start;
   if (step.window_start >= list.size()) {
     // Nothing to show: an empty list stays empty.
     step.window_start = window_start;
@@ -64,10 +87,10 @@ SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view
   // The list is refilled when its first caption differs from the new first headword, and
   // also when the window moved onto an equal headword (the two "müşteri"): keeping the old
   // items would show captions of other entries than the ones they open.
-  step.refill = !first_caption || CompareTextAscii(head, *first_caption) != 0 || step.window_start != window_start;
+  step.refill = !first_caption || CompareText(d, head, *first_caption) != 0 || step.window_start != window_start;
   // Item 0 is selected afterwards: after a refill it is `head`, otherwise the old item 0,
   // which equals `head` under the comparison.
-  step.found = CompareTextAscii(text, step.refill ? head : *first_caption) == 0;
+  step.found = CompareText(d, text, step.refill ? head : *first_caption) == 0;
   return step;
 }
 
@@ -91,7 +114,7 @@ WordListView TypeIntoSearchBox(const DictionaryStore& store, Direction d, std::s
   for (std::size_t n = 1; n <= typed; ++n) {
     std::optional<std::string_view> first;
     if (!view.items.empty()) first = view.items.front();
-    const SearchStep step = RunSearch(store, d, text.substr(0, n), view.window_start, first);
+    const SearchStep step = RunSearch(store, d, text.substr(0, n), view.window_start, first, n == 1);
     view.window_start = step.window_start;
     if (step.refill) fill();
     view.found = step.found;
@@ -119,7 +142,7 @@ ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_st
     return m;
   }
   m.kind = ListMove::Search;
-  m.search_index = window_start <= 100 ? 0 : window_start - 100;
+  m.search_index = window_start <= kPreviousWindowStep ? 0 : window_start - kPreviousWindowStep;
   return m;
 }
 

@@ -19,14 +19,17 @@ namespace tarvelo {
 
 // A word list holds a window of at most this many consecutive headwords.
 inline constexpr std::size_t kWindowSize = 101;
+// "Previous" on the first item moves the window back this far: the top of the earlier
+// window, whose last item is the headword before.
+inline constexpr std::size_t kPreviousWindowStep = kWindowSize - 1;
 
 // The number of items of a window starting at `start` in a list of `count` headwords.
 std::size_t WindowLength(std::size_t count, std::size_t start);
 
 // Where the scan for `text` may start, given the current window start of the list.
 // Turkish: at the window start when it is at least 2 and
-//   CompareTextAscii(FoldCedillas(text), FoldCedillas(P)) > 1;
-// Bulgarian: at the window start when it is at least 2 and CompareTextAscii(P, text) < 1;
+//   CompareText(FoldCedillas(text), FoldCedillas(P)) > 1;
+// Bulgarian: at the window start when it is at least 2 and CompareText(P, text) < 1;
 // otherwise at 0. P is the first len(text) bytes of the headword before the window.
 // The answer decides where the search looks, so it is kept as it is even though a scan
 // from 0 costs no more than one from the window.
@@ -45,12 +48,16 @@ struct SearchStep {
 
 // The search for a non-empty `text` in the list of `d`, whose window now starts at
 // `window_start` and whose item 0 has the caption `first_caption` (nothing for an empty
-// list). Item 0 is selected afterwards; `found` compares the text with its caption.
-// The window starts at the first headword that starts with the text, or at a headword
-// that equals the text byte for byte when one follows within a window ("Nice" the city
-// after "nice" many).
+// list). Item 0 is selected afterwards; `found` compares the text with its caption, and
+// is the one answer to "was the typed word found" for the box's colour, its Enter and
+// the clipboard. The window starts at the first headword that starts with the text, or at
+// one that follows within a window and equals the text more closely: byte for byte ("Nice"
+// the city after "nice" many), but for the case of its letters (HAL: hal before hâl), or
+// as a whole word under the comparison.
+// `afresh`: the box was emptied since the last search, and the scan starts at headword 0
+// whatever the window (a new word owes nothing to the one before it).
 SearchStep RunSearch(const DictionaryStore& store, Direction d, std::string_view text, std::size_t window_start,
-                     std::optional<std::string_view> first_caption);
+                     std::optional<std::string_view> first_caption, bool afresh = false);
 
 // The state of a word list as a person typing sees it: the window start, the headwords
 // in the list and whether the box shows FoundColour.
@@ -82,7 +89,7 @@ struct ListMove {
 // the next item is selected (item 0 when none is selected).
 ListMove NextMove(std::optional<std::size_t> selected, std::size_t items, std::size_t window_start);
 
-// Item 0 moves the window back by 100 (to 0 when it starts at 100 or less) and searches
+// Item 0 moves the window back by kPreviousWindowStep (to 0 when it starts no further) and searches
 // for the headword there; another item selects the item before it; with no item selected
 // item 0 is selected.
 ListMove PreviousMove(std::optional<std::size_t> selected, std::size_t window_start);

@@ -1,5 +1,6 @@
 #include "forms/headword_forms.h"
 
+#include "dictionary/folding.h"
 #include "forms/bulgarian_paradigms.h"
 #include "forms/turkish_declension.h"
 
@@ -30,7 +31,7 @@ std::optional<std::size_t> FindExactHeadword(const DictionaryStore& store, Direc
   if (!first) return std::nullopt;
   const HeadwordList& list = store.Headwords(d);
   // The headwords that start with `word` follow the first one found.
-  for (std::size_t i = *first; i < list.size() && CompareTextAscii(list[i].substr(0, word.size()), word) == 0; ++i) {
+  for (std::size_t i = *first; i < list.size() && CompareText(d, list[i].substr(0, word.size()), word) == 0; ++i) {
     if (list[i] == word) return i;
   }
   return std::nullopt;

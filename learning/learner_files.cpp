@@ -151,25 +151,6 @@ void AppendTsvField(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string_view DirectionTag(Direction d) { return d == Direction::TurkishToBulgarian ? "tr" : "bg"; }
-
-bool DirectionFromTag(std::string_view tag, Direction& d) {
-  if (tag == "tr")
-    d = Direction::TurkishToBulgarian;
-  else if (tag == "bg")
-    d = Direction::BulgarianToTurkish;
-  else
-    return false;
-  return true;
-}
-
-CodePage HeadwordCodePage(Direction d) {
-  return d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
-}
-CodePage TranslationCodePage(Direction d) {
-  return d == Direction::TurkishToBulgarian ? CodePage::Windows1251 : CodePage::Windows1254;
-}
-
 template <typename Entry>
 bool LearnerList<Entry>::Open() {
   entries_.clear();

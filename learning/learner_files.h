@@ -25,13 +25,11 @@ namespace tarvelo::learning {
 
 inline constexpr std::size_t kMaxHistoryEntries = 1000;
 
-// "tr" for Turkish→Bulgarian, "bg" for Bulgarian→Turkish, and back.
-std::string_view DirectionTag(Direction d);
-bool DirectionFromTag(std::string_view tag, Direction& d);
-
-// The code page of a direction's headwords and of its translations.
-CodePage HeadwordCodePage(Direction d);
-CodePage TranslationCodePage(Direction d);
+// The direction's tag and code pages, as everywhere (dictionary/direction.h).
+using tarvelo::DirectionFromTag;
+using tarvelo::DirectionTag;
+using tarvelo::HeadwordCodePage;
+using tarvelo::TranslationCodePage;
 
 struct HistoryEntry {
   Direction direction = Direction::TurkishToBulgarian;

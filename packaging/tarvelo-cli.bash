@@ -39,7 +39,7 @@ _tarvelo_cli() {
         COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
       fi ;;
     keys)
-      ((cword == 2)) && COMPREPLY=($(compgen -W "turkish bds" -- "$cur")) ;;
+      ((cword == 2)) && COMPREPLY=($(compgen -W "turkish bds phonetic" -- "$cur")) ;;
     rtf)
       if ((cword == 2)); then
         _filedir rtf

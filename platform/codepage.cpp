@@ -232,6 +232,12 @@ bool UnicodeToByte(char32_t cp, CodePage page, unsigned char& byte) {
     return true;
   }
   if (cp == kReplacement) return false;
+  // Bulgarian writes the pronoun "ѝ" with a grave to tell it from the conjunction "и";
+  // Windows-1251 has no such letter, and the word is read as the letter it is made of.
+  if (page == CodePage::Windows1251 && (cp == 0x045D || cp == 0x040D)) {
+    byte = cp == 0x045D ? 0xE8 : 0xC8;  // ѝ → и, Ѝ → И
+    return true;
+  }
   const ReverseTable& table = kReverseTables[PageIndex(page)];
   const auto it = std::lower_bound(table.begin(), table.end(), cp, [](const ByteOf& e, char32_t c) { return e.cp < c; });
   if (it == table.end() || it->cp != cp) return false;

@@ -32,7 +32,8 @@ CodePage CodePageOfCharset(int charset, int ansi_code_page = 1252);
 // The Unicode code point of one byte (U+FFFD for a byte the code page leaves undefined).
 char32_t ByteToUnicode(unsigned char byte, CodePage page);
 
-// The byte of one code point, or false when the code page cannot hold it.
+// The byte of one code point, or false when the code page cannot hold it. Windows-1251
+// reads "ѝ" and "Ѝ", which it cannot hold, as "и" and "И".
 bool UnicodeToByte(char32_t cp, CodePage page, unsigned char& byte);
 
 // UTF-8 to the code page; a character the code page cannot hold, and any byte

@@ -2,22 +2,16 @@
 
 #include <array>
 
-#include "conjugator/sound_rules.h"
+#include "dictionary/folding.h"
 #include "platform/codepage.h"
 
 namespace tarvelo::suggest {
 
-std::string FoldTurkish(std::string_view text) { return conjugator::TurkishLower(text); }
+std::string FoldTurkish(std::string_view text) { return FoldText(Direction::TurkishToBulgarian, text); }
+
+std::string FoldCyrillic(std::string_view text) { return FoldText(Direction::BulgarianToTurkish, text); }
 
 namespace {
-
-// Windows-1251 capitals outside А–Я and their small letters (Serbian, Macedonian,
-// Ukrainian and Belarusian letters; Bulgarian uses none of them, but a copied text may).
-constexpr std::array<std::pair<unsigned char, unsigned char>, 15> kCyrillicCapitals = {{
-    {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-    {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-    {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
-}};
 
 // Windows-1254 letters with marks and the letter without them.
 constexpr std::array<std::pair<unsigned char, char>, 9> kTurkishMarks = {{
@@ -28,21 +22,6 @@ constexpr std::array<std::pair<unsigned char, char>, 9> kTurkishMarks = {{
 bool IsApostrophe(unsigned char b) { return b == '\'' || b == 0x91 || b == 0x92; }
 
 }  // namespace
-
-std::string FoldCyrillic(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) {
-      c = static_cast<char>(b + 0x20);
-      continue;
-    }
-    for (const auto& [capital, small] : kCyrillicCapitals) {
-      if (b == capital) c = static_cast<char>(small);
-    }
-  }
-  return out;
-}
 
 std::string TurkishSkeleton(std::string_view folded) {
   std::string out(folded);

@@ -8,16 +8,15 @@
 
 namespace tarvelo::suggest {
 
-// Turkish small letters (Windows-1254): "I" → "ı", "İ" → "i", other capitals to their small
-// letters; other bytes unchanged.
+// A text folded as the search folds it (dictionary/folding.h). Turkish (Windows-1254): "I" →
+// "ı", "İ" → "i", other capitals to their small letters, â î û → a i u. Bulgarian
+// (Windows-1251): every capital of the code page to its small letter.
 std::string FoldTurkish(std::string_view text);
-// Bulgarian small letters (Windows-1251): А–Я → а–я, A–Z → a–z, the other Cyrillic capitals
-// of the code page to their small letters.
 std::string FoldCyrillic(std::string_view text);
 
 // The Turkish letters without their marks (Windows-1254, folded text): ç → c, ğ → g,
-// ı → i, ö → o, ş → s, ü → u, â → a, î → i, û → u. Two words that differ only in these
-// marks have the same skeleton.
+// ı → i, ö → o, ş → s, ü → u (and â → a, î → i, û → u, which folding already took off). Two words that differ only in
+// these marks have the same skeleton.
 std::string TurkishSkeleton(std::string_view folded);
 
 // A letter of a word (ASCII or a letter of the code page's upper half).

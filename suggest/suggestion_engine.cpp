@@ -8,10 +8,12 @@
 #include <unordered_set>
 
 #include "conjugator/verb_phrase.h"
+#include "dictionary/folding.h"
 #include "platform/codepage.h"
 #include "suggest/bulgarian_forms.h"
 #include "suggest/edit_distance.h"
 #include "suggest/frequency.h"
+#include "suggest/latin_bulgarian.h"
 #include "suggest/letters.h"
 #include "suggest/turkish_forms.h"
 
@@ -25,8 +27,13 @@ std::string_view KindName(Kind kind) {
     case Kind::Form: return "form";
     case Kind::Typo: return "typo";
     case Kind::OtherLanguage: return "other language";
+    case Kind::Latin: return "latin";
   }
   return "";
+}
+
+bool IsConfidentReading(Kind kind) {
+  return kind == Kind::Case || kind == Kind::Letters || kind == Kind::Form || kind == Kind::Latin;
 }
 
 namespace {
@@ -157,6 +164,7 @@ struct SuggestionEngine::List {
   std::unordered_map<std::string, std::vector<Occurrence>> translated_by;
   std::optional<TurkishForms> turkish_forms;
   std::optional<BulgarianForms> bulgarian_forms;
+  std::optional<LatinBulgarian> latin;  // Bulgarian: the headwords as Latin text spells them
 
   std::string Fold(std::string_view text) const { return turkish ? FoldTurkish(text) : FoldCyrillic(text); }
   std::string Skeleton(std::string_view folded_text) const {
@@ -244,7 +252,7 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
     list->by_skeleton[list->skeleton.back()].push_back(i);
   }
   list->rank.assign(headwords.size(), kUnranked);
-  const CodePage page = list->turkish ? CodePage::Windows1254 : CodePage::Windows1251;
+  const CodePage page = HeadwordCodePage(d);
   // The list is written in small letters, as the headwords are folded: its lines are
   // matched in UTF-8 as they stand, which spares converting 50,000 of them.
   std::unordered_map<std::string, std::vector<std::uint32_t>, ViewHash, std::equal_to<>> by_utf8;
@@ -274,6 +282,7 @@ std::unique_ptr<SuggestionEngine::List> SuggestionEngine::BuildList(const Dictio
       adjectives[i] = !verbs[i] && LooksLikeAdjective(list->folded[i], used, list->by_folded);
     }
     list->bulgarian_forms.emplace(list->folded, std::move(verbs), std::move(adjectives));
+    list->latin.emplace(list->folded);
   }
   return list;
 }
@@ -287,11 +296,15 @@ void SuggestionEngine::SameLanguage(const List& list, std::string_view text, boo
     out.push_back({i, kind, tier, weight, list.rank[i], respelled, std::move(analysis)});
   };
   if (auto it = list.by_folded.find(folded); it != list.by_folded.end()) {
+    const std::string lower = LowerCase(list.direction, text);
     for (std::uint32_t i : it->second) {
-      if (headwords[i] == text)
+      if (headwords[i] == text) {
         add(i, Kind::Exact, 0, 0);
-      else
+      } else if (LowerCase(list.direction, headwords[i]) == lower) {
         add(i, Kind::Case, 1, 0);
+      } else {
+        add(i, Kind::Letters, 1, 1);  // a circumflex more or less (kagıt: kâğıt)
+      }
     }
   }
   // A form read as typed needs no correction: it comes before a headword reached by
@@ -351,6 +364,15 @@ void SuggestionEngine::OtherLanguage(Direction d, std::string_view text, std::ve
 }
 
 SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std::size_t limit, bool with_typos) const {
+  return Run(d, utf8, limit, false, with_typos);
+}
+
+SuggestResult SuggestionEngine::OtherSpellings(Direction d, std::string_view utf8, std::size_t limit) const {
+  return Run(d, utf8, limit, true, false);
+}
+
+SuggestResult SuggestionEngine::Run(Direction d, std::string_view utf8, std::size_t limit, bool spellings_only,
+                                    bool with_typos) const {
   SuggestResult result;
   using Status = SuggestResult::Status;
   if (!IsValidUtf8(utf8)) {
@@ -377,10 +399,19 @@ SuggestResult SuggestionEngine::Suggest(Direction d, std::string_view utf8, std:
   const bool turkish_list = d == Direction::TurkishToBulgarian;
   std::vector<Candidate> found;
   if ((script == Script::Latin) == turkish_list) {
-    SameLanguage(ListOf(d), text, with_typos, found);
-  } else {
+    SameLanguage(ListOf(d), text, with_typos && !spellings_only, found);
+  } else if (!spellings_only) {
+    // Latin letters in the Bulgarian list: Bulgarian as chats write it, before the Turkish
+    // word they may also be.
+    if (!turkish_list) {
+      const List& bulgarian = ListOf(d);
+      for (const std::uint32_t i : bulgarian.latin->Read(LowerCase(d, text))) {
+        found.push_back({i, Kind::Latin, 9, 0, bulgarian.rank[i], false, {}});
+      }
+    }
     OtherLanguage(d, text, found);
   }
+  if (spellings_only) std::erase_if(found, [](const Candidate& c) { return c.kind != Kind::Letters; });
   std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
     return std::tie(a.tier, a.weight, a.rank, a.respelled, a.index) <
            std::tie(b.tier, b.weight, b.rank, b.respelled, b.index);

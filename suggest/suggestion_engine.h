@@ -6,6 +6,7 @@
 //   letters   Turkish letters typed without their marks or with the wrong ones (kiz → kız)
 //   form      an inflected form (kitabı → kitap, gidiyorum → gitmek, децата → дете)
 //   typo      one or two edits away (ktap → kitap), the more common word first
+//   latin     Bulgarian written in Latin letters (hlyab → хляб, kniga → книга)
 //   other language
 //             a word of the other language: its translations, and the headwords whose
 //             translation holds it (книга in the Turkish list → kitap)
@@ -29,9 +30,14 @@
 
 namespace tarvelo::suggest {
 
-enum class Kind { Exact, Case, Letters, Form, Typo, OtherLanguage };
-// "exact", "case", "letters", "form", "typo", "other language".
+enum class Kind { Exact, Case, Letters, Form, Typo, OtherLanguage, Latin };
+// "exact", "case", "letters", "form", "typo", "other language", "latin".
 std::string_view KindName(Kind kind);
+
+// A reading sure enough to show its entry at once: the text is the headword but for its
+// letters' case or marks, one of its forms, or Bulgarian in Latin letters. A typo guess
+// and a word of the other language stay suggestions.
+bool IsConfidentReading(Kind kind);
 
 struct Suggestion {
   std::size_t index = 0;  // in the direction's headword list
@@ -74,11 +80,18 @@ class SuggestionEngine {
   // engine off its window's thread and looks up at once afterwards).
   void Prepare() const;
 
+  // For a text that is a headword (the search box shows it found): the other headwords the
+  // same letters may be, with Turkish letters restored, other marks or a circumflex
+  // (sik: sık, şık; ilik: ılık; kar: kâr); nothing for the headword itself in other capitals.
+  SuggestResult OtherSpellings(Direction d, std::string_view utf8, std::size_t limit = 10) const;
+
  private:
   struct List;
   struct Candidate;
   static std::unique_ptr<List> BuildList(const DictionaryStore& store, Direction d, std::string_view frequencies);
   void SameLanguage(const List& list, std::string_view text, bool with_typos, std::vector<Candidate>& out) const;
+  // The checks and the reading of Suggest; `spellings_only`: OtherSpellings.
+  SuggestResult Run(Direction d, std::string_view utf8, std::size_t limit, bool spellings_only, bool with_typos) const;
   void OtherLanguage(Direction d, std::string_view text, std::vector<Candidate>& out) const;
 
   const List& ListOf(Direction d) const;

@@ -9,6 +9,8 @@ packages=(
   libasound2-dev libespeak-ng-dev espeak-ng-data libx11-dev libxcb1-dev libxcb-xfixes0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-xkb-utils x11-utils trayer openbox
+  # Two CPU-bound workers beside the suite for `make test-stress`.
+  stress-ng
   # Screen pictures, and the pixels the desktop tests find words by.
   imagemagick
   python3

@@ -3,6 +3,8 @@
 
 #include "app/cli/cli.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/direction.h"
+#include "dictionary/folding.h"
 #include "dictionary/search_rules.h"
 #include "platform/codepage.h"
 
@@ -23,28 +25,11 @@ std::string Lines(std::string_view utf8) {
   return out;
 }
 
-bool ParseDirection(const std::string& word, Direction& d) {
-  if (word == "tr")
-    d = Direction::TurkishToBulgarian;
-  else if (word == "bg")
-    d = Direction::BulgarianToTurkish;
-  else
-    return false;
-  return true;
-}
-
-CodePage HeadwordPage(Direction d) {
-  return d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
-}
-CodePage TranslationPage(Direction d) {
-  return d == Direction::TurkishToBulgarian ? CodePage::Windows1251 : CodePage::Windows1254;
-}
-
 // The main window's view of WORD typed letter by letter into the search box of a fresh
 // list: the same rules, so the same window.
 bool TypeWord(const Args& args, Direction& d, std::string& word, WordListView& view) {
-  if (args.size() != 2 || !ParseDirection(args[0], d)) return false;
-  word = FromUtf8(args[1], HeadwordPage(d));
+  if (args.size() != 2 || !DirectionFromTag(args[0], d)) return false;
+  word = FromUtf8(args[1], HeadwordCodePage(d));
   view = TypeIntoSearchBox(ShippedDictionary(), d, word);
   return true;
 }
@@ -56,7 +41,7 @@ int RunList(const Args& args) {
   std::string word;
   WordListView view;
   if (!TypeWord(args, d, word, view)) return UsageError("usage: list tr|bg WORD");
-  for (std::string_view head : view.items) std::cout << ToUtf8(head, HeadwordPage(d)) << '\n';
+  for (std::string_view head : view.items) std::cout << ToUtf8(head, HeadwordCodePage(d)) << '\n';
   return 0;
 }
 
@@ -77,7 +62,8 @@ int RunLookup(const Args& args) {
   const std::size_t shown = view.window_start;
   const std::string_view text =
       d == Direction::TurkishToBulgarian ? store.ReadTurkishEntry(shown).translation : store.ReadBulgarianEntry(shown);
-  std::cout << ToUtf8(view.items.front(), HeadwordPage(d)) << '\n' << Lines(ToUtf8(text, TranslationPage(d))) << '\n';
+  std::cout << ToUtf8(view.items.front(), HeadwordCodePage(d)) << '\n'
+            << Lines(ToUtf8(text, TranslationCodePage(d))) << '\n';
   return view.found ? 0 : 1;
 }
 
@@ -88,7 +74,7 @@ int RunInfo(const Args& args) {
   const auto& list = store.TurkishHeadwords();
   bool headword = false;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (CompareTextAscii(word, list[i]) != 0) continue;
+    if (CompareText(Direction::TurkishToBulgarian, word, list[i]) != 0) continue;
     headword = true;
     const TurkishEntry e = store.ReadTurkishEntry(i);
     if (!e.has_info) continue;

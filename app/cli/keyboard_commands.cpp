@@ -15,11 +15,15 @@ int RunTranslit(const Args& args) {
 }
 
 int RunKeys(const Args& args) {
-  if (args.size() != 2 || (args[0] != "turkish" && args[0] != "bds")) return UsageError("usage: keys turkish|bds TEXT");
-  const bool turkish = args[0] == "turkish";
-  // The text is what a US keyboard delivers; anything else in it is swallowed.
-  const std::string mapped = MapKeys(turkish ? KeyMap::Turkish : KeyMap::BulgarianBds, args[1]);
-  std::cout << ToUtf8(mapped, turkish ? CodePage::Windows1254 : CodePage::Windows1251) << '\n';
+  const bool turkish = args.size() == 2 && args[0] == "turkish";
+  const bool phonetic = args.size() == 2 && args[0] == "phonetic";
+  if (args.size() != 2 || (!turkish && !phonetic && args[0] != "bds")) {
+    return UsageError("usage: keys turkish|bds|phonetic TEXT");
+  }
+  const KeyMap map = turkish ? KeyMap::Turkish : phonetic ? KeyMap::BulgarianPhonetic : KeyMap::BulgarianBds;
+  // The text is what a US keyboard delivers; the keys the map has no entry for pass.
+  const std::string mapped = MapKeys(map, args[1]);
+  std::cout << ToUtf8(mapped, HeadwordCodePage(KeyMapDirection(map))) << '\n';
   return 0;
 }
 

@@ -30,9 +30,9 @@ std::string OneLine(std::string_view utf8) {
 
 int Add(const Args& args) {
   Direction d;
-  if (args.size() != 3 || !learning::DirectionFromTag(args[1], d)) return UsageError(kUsage);
+  if (args.size() != 3 || !DirectionFromTag(args[1], d)) return UsageError(kUsage);
   const DictionaryStore& store = ShippedDictionary();
-  const std::string headword = FromUtf8(args[2], learning::HeadwordCodePage(d));
+  const std::string headword = FromUtf8(args[2], HeadwordCodePage(d));
   const auto& heads = store.Headwords(d);
   for (std::size_t i = 0; i < heads.size(); ++i) {
     if (heads[i] != headword) continue;
@@ -97,9 +97,8 @@ int RunWordBook(const Args& args) {
     learning::WordBook book(learning::WordBookPath());
     if (!OpenWordBook(book)) return 1;
     for (const learning::WordBookEntry& e : book.Entries()) {
-      std::cout << learning::DirectionTag(e.direction) << '\t'
-                << ToUtf8(e.headword, learning::HeadwordCodePage(e.direction)) << '\t'
-                << OneLine(ToUtf8(e.translation, learning::TranslationCodePage(e.direction))) << '\n';
+      std::cout << DirectionTag(e.direction) << '\t' << ToUtf8(e.headword, HeadwordCodePage(e.direction)) << '\t'
+                << OneLine(ToUtf8(e.translation, TranslationCodePage(e.direction))) << '\n';
     }
     return 0;
   }

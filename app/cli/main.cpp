@@ -37,7 +37,7 @@ constexpr Command kCommands[] = {
      "rtf FILE [--roundtrip] the text of an RTF file (- reads standard input), or our writer's RTF of it"},
     {"stats", RunStats, "stats               the number of headwords and documents"},
     {"translit", RunTranslit, "translit TEXT       Bulgarian TEXT in Latin letters of the Turkish alphabet"},
-    {"keys", RunKeys, "keys turkish|bds TEXT  what the key map makes of TEXT typed on a US keyboard"},
+    {"keys", RunKeys, "keys turkish|bds|phonetic TEXT  what the key map makes of TEXT typed on a US keyboard"},
     {"wordbook", RunWordBook,
      "wordbook list|export FILE|add tr|bg HEADWORD\n"
      "                      the word book: its entries, a UTF-8 TSV of them (front, back, tag)\n"

@@ -3,6 +3,7 @@
 
 #include "app/cli/cli.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/direction.h"
 #include "platform/codepage.h"
 #include "platform/resources.h"
 #include "suggest/suggestion_engine.h"
@@ -12,9 +13,9 @@ namespace tarvelo::cli {
 // Exit 0: suggestions, one "headword<TAB>kind[<TAB>analysis]" a line, best first;
 // 1: none (a reason on standard error when the text could not be read); 64: bad command line.
 int RunSuggest(const Args& args) {
-  if (args.size() != 2 || (args[0] != "tr" && args[0] != "bg")) return UsageError("usage: suggest tr|bg TEXT");
-  const Direction d = args[0] == "tr" ? Direction::TurkishToBulgarian : Direction::BulgarianToTurkish;
-  const CodePage page = d == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251;
+  Direction d;
+  if (args.size() != 2 || !DirectionFromTag(args[0], d)) return UsageError("usage: suggest tr|bg TEXT");
+  const CodePage page = HeadwordCodePage(d);
   if (args[1].empty()) return UsageError("suggest: TEXT is empty");
 
   using Status = suggest::SuggestResult::Status;

@@ -214,6 +214,7 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
 
   connect(ToolButton1, &QToolButton::clicked, this, &Tconug::Conjugate);
   connect(ToolButton14, &QToolButton::clicked, this, &Tconug::Conjugate);
+  connect(Edit1, &QLineEdit::returnPressed, this, &Tconug::Conjugate);
   connect(ToolButton4, &QToolButton::clicked, this, &Tconug::ToolButton4Click);
   connect(ToolButton5, &QToolButton::clicked, this, &Tconug::ToolButton5Click);
   connect(ToolButton11, &QToolButton::clicked, this, &Tconug::ToolButton11Click);

@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/qt/html_printing.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/save_folder.h"
 #include "platform/rtf/rtf_html.h"
 
 namespace tarvelo {
@@ -87,8 +88,10 @@ QString SheetTakeAway::AskFileName(const QString& title, const QString& suffix, 
   ask.setOption(QFileDialog::DontUseNativeDialog);
   ask.setNameFilter(filter);
   ask.setDefaultSuffix(suffix);
+  ask.setDirectory(SaveFolder());
   ask.selectFile(dialog_->Edit1->text() + QLatin1Char('.') + suffix);
   if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
+  RememberSaveFolder(ask.selectedFiles().constFirst());
   return ask.selectedFiles().constFirst();
 }
 

@@ -119,8 +119,8 @@ class FormsWindowTest : public QObject {
     QVERIFY(Toggle()->isVisible());
     QCOMPARE(Toggle()->text(), QString("Conjugate"));
     Click(Toggle());
-    QTRY_VERIFY(W().findChild<Tconug*>() && W().findChild<Tconug*>()->isVisible());
-    QCOMPARE(W().findChild<Tconug*>()->ConjugatedVerb(), QString("gelmek"));
+    QTRY_VERIFY(W().Conjugator() && W().Conjugator()->isVisible());
+    QCOMPARE(W().Conjugator()->ConjugatedVerb(), QString("gelmek"));
   }
 
   void labelsFollowTheMenuLanguage() {

@@ -1,6 +1,6 @@
 // The texts of the learner's controls and of the help window: every language's text is
 // whole in the code page it is shown in, the help names the licences the data ask for,
-// and the README's keyboard table is the help window's.
+// and the README's keyboard and behaviour tables are the help window's.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -33,10 +33,11 @@ TEST(LearnerTexts, EveryTextIsWholeInItsCodePage) {
       ExpectWhole(*text, "learner text, language " + column);
     }
     const HelpText h = HelpTextOf(language, "MIT");
-    for (const std::string* text : {&h.title, &h.parts_heading, &h.keys_heading, &h.credits_heading}) {
+    for (const std::string* text :
+         {&h.title, &h.parts_heading, &h.behaviour_heading, &h.keys_heading, &h.credits_heading}) {
       ExpectWhole(*text, "help heading, language " + column);
     }
-    for (const auto* items : {&h.parts, &h.keys, &h.credits}) {
+    for (const auto* items : {&h.parts, &h.behaviour, &h.keys, &h.credits}) {
       for (const HelpItem& item : *items) {
         ExpectWhole(item.name, "help item, language " + column);
         ExpectWhole(item.text, "help item " + item.name + ", language " + column);
@@ -56,17 +57,18 @@ TEST(HelpText, CreditsNameTheDataSourcesAndTheLicences) {
       EXPECT_NE(credits.find(needed), std::string::npos) << needed << " in language " << static_cast<int>(language);
     }
     EXPECT_EQ(h.keys.size(), HelpTextOf(MenuLanguage::English, "").keys.size());
+    EXPECT_EQ(h.behaviour.size(), HelpTextOf(MenuLanguage::English, "").behaviour.size());
   }
 }
 
-// The rows "| keys | what they do |" of the README's "## Keyboard" section.
-std::vector<HelpItem> ReadmeKeyboardRows() {
+// The rows "| name | text |" of a README section ("## Keyboard").
+std::vector<HelpItem> ReadmeRows(const std::string& section) {
   std::ifstream in(TARVELO_README);
   std::vector<HelpItem> rows;
   std::string line;
   bool inside = false;
   while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) inside = line == "## Keyboard";
+    if (line.rfind("## ", 0) == 0) inside = line == section;
     if (!inside || line.rfind("| ", 0) != 0 || line.rfind("|---", 0) == 0) continue;
     const auto middle = line.find(" | ");
     if (middle == std::string::npos || line.size() < middle + 5) continue;
@@ -76,13 +78,19 @@ std::vector<HelpItem> ReadmeKeyboardRows() {
   return rows;
 }
 
-TEST(HelpText, ReadmeListsTheSameShortcuts) {
-  const std::vector<HelpItem> readme = ReadmeKeyboardRows();
-  const std::vector<HelpItem> help = HelpTextOf(MenuLanguage::English, "").keys;
-  ASSERT_EQ(readme.size(), help.size());
-  for (std::size_t i = 0; i < help.size(); ++i) {
-    EXPECT_EQ(readme[i].name, help[i].name) << "row " << i;
-    EXPECT_EQ(readme[i].text, help[i].text) << "row " << i;
+TEST(HelpText, ReadmeListsTheSameShortcutsAndBehaviour) {
+  const HelpText english = HelpTextOf(MenuLanguage::English, "");
+  const struct {
+    const char* section;
+    const std::vector<HelpItem>& help;
+  } sections[] = {{"## Keyboard", english.keys}, {"## What the window does by itself", english.behaviour}};
+  for (const auto& [section, help] : sections) {
+    const std::vector<HelpItem> readme = ReadmeRows(section);
+    ASSERT_EQ(readme.size(), help.size()) << section;
+    for (std::size_t i = 0; i < help.size(); ++i) {
+      EXPECT_EQ(readme[i].name, help[i].name) << section << " row " << i;
+      EXPECT_EQ(readme[i].text, help[i].text) << section << " row " << i;
+    }
   }
 }
 

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string>
 
 #include "app/help_window.h"
 #include "app/learner_tools.h"
@@ -122,6 +123,26 @@ class LearnerWindowTest : public QObject {
     QFile::remove(DataFile("wordbook.tsv"));
   }
 
+  // Only what the user stopped on goes into the history: not the entry shown for a word
+  // still being typed, however long the pause, nor the first entry a direction switch
+  // shows on the way.
+  void historyKeepsOnlyWhatTheUserStoppedOn() {
+    Type("ki");
+    QCOMPARE(W().ui.Label2->text(), QString("kitap"));
+    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QVERIFY(L().History().Entries().empty());
+    Click(W().ui.ToolButton8);
+    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("а"));
+    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QVERIFY(L().History().Entries().empty());
+    // The word finished is what the user stopped on.
+    Click(W().ui.ToolButton7);
+    Type("kitap");
+    QTRY_COMPARE_WITH_TIMEOUT(L().History().Entries().size(), std::size_t{1},
+                              LearnerTools::kLookedAtMilliseconds + 2000);
+    QCOMPARE(L().History().Entries().front().headword, std::string("kitap"));
+  }
+
   void historyKeepsWhatWasLookedAtAndReopensIt() {
     // Nothing shown at start-up counts as looked at.
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
@@ -181,6 +202,26 @@ class LearnerWindowTest : public QObject {
     // An open menu takes the keys.
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!L().HistoryMenu->isVisible());
+  }
+
+  // A long history: the menu lists the newest twenty, newest first, above the clear item;
+  // the older entries stay in the file.
+  void historyMenuListsTheNewestTwenty() {
+    w_.reset();
+    {
+      learning::History kept(learning::HistoryPath());
+      kept.Open();
+      for (int i = 1; i <= 25; ++i) QVERIFY(kept.Add(Direction::TurkishToBulgarian, "w" + std::to_string(i), 1000 + i));
+    }
+    Open();
+    Press(Qt::Key_H, Qt::ControlModifier);
+    QTRY_VERIFY(L().HistoryMenu->isVisible());
+    QStringList expected;
+    for (int i = 25; i > 25 - LearnerTools::kHistoryMenuEntries; --i) expected << QString("w%1").arg(i);
+    QCOMPARE(expected.size(), 20);
+    expected << "-" << QString::fromUtf8("Geçmişi temizle");
+    QCOMPARE(HistoryMenuTexts(), expected);
+    QCOMPARE(L().History().Entries().size(), std::size_t{25});
   }
 
   void starFillsTheWordBookWhichOpensRemovesAndExports() {

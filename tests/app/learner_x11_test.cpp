@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -15,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -34,6 +35,9 @@ namespace {
 
 using testing::PressKeys;
 using testing::TypeKeys;
+
+// The bound of every wait: generous, as a loaded machine only makes the answers late.
+constexpr int kWait = 30000;
 
 void SaveScreen(const char* name) {
   const QString folder = qEnvironmentVariable("TARVELO_SHOTS");
@@ -54,6 +58,10 @@ class LearnerX11Test : public QObject {
 
   LearnerTools& L() { return *w->Learner(); }
   QString Headword() const { return w->ui.Label2->text(); }
+  QString NewestInHistory() {
+    const auto& entries = L().History().Entries();
+    return entries.empty() ? QString() : QString::fromStdString(entries.front().headword);
+  }
 
   // Clicks a menu of the bar open and an item of it, by the pointer. The menu is up in an
   // event loop of its own, so the second click comes from a timer of that loop.
@@ -67,7 +75,7 @@ class LearnerX11Test : public QObject {
     });
     when_shown.start(100);
     testing::ClickAt(w->ui.ab1, w->ui.ab1->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !when_shown.isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !when_shown.isActive(), kWait);
   }
 
  private slots:
@@ -79,76 +87,92 @@ class LearnerX11Test : public QObject {
     w = std::make_unique<TKarpuz>(testing::LearnerDictionary(), data_.filePath("lock"));
     QVERIFY(!w->Refused());
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.get(), kWait));
     w->englishExecute();
   }
   void cleanupTestCase() { w.reset(); }
 
   void typeStarAndReopenFromHistory() {
     TypeKeys("kitap");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
-    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), kWait);
+    // Shown long enough, it is in the history.
+    QTRY_VERIFY_WITH_TIMEOUT(NewestInHistory() == "kitap", kWait);
     testing::ClickAt(L().Star, L().Star->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(L().Star->isChecked(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(L().Star->isChecked(), kWait);
     SaveScreen("learner-entry-star.png");
 
     PressKeys("ctrl+a");
     TypeKeys("ev");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), kWait);
     QVERIFY(!L().Star->isChecked());
-    QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
+    QTRY_VERIFY_WITH_TIMEOUT(NewestInHistory() == "ev", kWait);
 
     PressKeys("ctrl+h");
     QMenu* history = L().HistoryMenu;
-    QTRY_VERIFY_WITH_TIMEOUT(history->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(history->isVisible(), kWait);
     QCOMPARE(history->actions().at(0)->text(), QString("ev"));
     QCOMPARE(history->actions().at(1)->text(), QString("kitap"));
     SaveScreen("learner-history-menu.png");
-    // Down to "kitap", then Enter.
-    for (int i = 0; i < 3 && history->activeAction() != history->actions().at(1); ++i) {
+    // Down to "kitap" (the menu may open with "ev" marked or with nothing), then Enter.
+    for (int i = 0; i < 2 && history->activeAction() != history->actions().at(1); ++i) {
+      QAction* before = history->activeAction();
       PressKeys("Down");
-      QTest::qWait(100);
+      QTRY_VERIFY_WITH_TIMEOUT(history->activeAction() != before, kWait);
     }
     QCOMPARE(history->activeAction(), history->actions().at(1));
     PressKeys("Return");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), kWait);
     QVERIFY(L().Star->isChecked());
     QVERIFY(!history->isVisible());
   }
 
   void wordBookAndHelpWindow() {
     ChooseFromMenu(w->MenuItemAt({1})->menu(), L().WordBookItem);
-    QTRY_VERIFY_WITH_TIMEOUT(L().BookWindow() && L().BookWindow()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(L().BookWindow() && L().BookWindow()->isVisible(), kWait);
     QCOMPARE(L().BookWindow()->List->topLevelItemCount(), 1);
     SaveScreen("learner-word-book.png");
     L().BookWindow()->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(L().BookWindow()->isActiveWindow(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(L().BookWindow()->isActiveWindow(), kWait);
     PressKeys("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!L().BookWindow()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!L().BookWindow()->isVisible(), kWait);
 
     ChooseFromMenu(w->MenuItemAt({2})->menu(), w->helpexec);
     HelpWindow* help = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((help = w->findChild<HelpWindow*>("HelpWindow")) && help->isActiveWindow(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((help = w->findChild<HelpWindow*>("HelpWindow")) && help->isActiveWindow(), kWait);
     SaveScreen("learner-help.png");
     PressKeys("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), kWait);
   }
 
   void numberSpellerHasSpeakButtons() {
-    // The speller is modal: what it shows is read, and it is closed, from timers of its loop.
-    bool seen = false;
-    QTimer::singleShot(800, this, [] { QProcess::startDetached("xdotool", {"type", "--delay", "60", "1984"}); });
-    QTimer::singleShot(2000, this, [&seen] {
+    // The speller is modal: it is typed into once it has the keyboard, and what it shows
+    // is read and it is closed from a timer of its own event loop.
+    bool typed = false, seen = false, closed = false;
+    QElapsedTimer since;
+    since.start();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
       auto* speller = qobject_cast<TSayaar*>(QApplication::activeModalWidget());
-      seen = speller && speller->SpeakTurkish->isVisible() && speller->SpeakBulgarian->isVisible() &&
+      if (!speller || closed) return;
+      if (!typed && speller->isActiveWindow()) {
+        typed = true;
+        QProcess::startDetached("xdotool", {"type", "--delay", "60", "1984"});
+      }
+      seen = typed && speller->SpeakTurkish->isVisible() && speller->SpeakBulgarian->isVisible() &&
              speller->Label1->text().startsWith(QString::fromUtf8("bin dokuz yüz"));
-      SaveScreen("learner-number-speller.png");
-      QProcess::startDetached("xdotool", {"key", "Escape"});
+      if (seen || since.elapsed() > kWait) {
+        closed = true;
+        if (seen) SaveScreen("learner-number-speller.png");
+        QProcess::startDetached("xdotool", {"key", "Escape"});
+      }
     });
+    poll.start(100);
     w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get(), kWait));
     testing::ClickAt(w->ui.ToolButton4, w->ui.ToolButton4->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 2 * kWait);
+    QVERIFY2(seen, "the speller did not spell 1984 with its speak buttons shown");
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWait);
   }
 };
 

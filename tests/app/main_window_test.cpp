@@ -142,8 +142,9 @@ class MainWindowTest : public QObject {
                          << "aba" << true;
     QTest::newRow("ac finds acaba, not aç") << "ac"
                                             << "acaba" << false;
-    QTest::newRow("istanbul: İ equals only itself")
-        << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul") << true;
+    QTest::newRow("İstanbul") << QString::fromUtf8("İstanbul") << QString::fromUtf8("İstanbul") << true;
+    QTest::newRow("istanbul: İ is the capital of i")
+        << QString::fromUtf8("istanbul") << QString::fromUtf8("İstanbul") << true;
   }
   void foundColour() {
     QFETCH(QString, text);
@@ -265,14 +266,69 @@ class MainWindowTest : public QObject {
     QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
   }
 
-  void doubleClickSearchesTheSelectedHeadword() {
-    W().ui.ListView1->setCurrentRow(14);
-    const QString caption = W().ui.ListView1->ItemText(14);
-    QTest::mouseDClick(W().ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       W().ui.ListView1->ItemRect(14).center());
+  // The double-clicked word is searched for and shown; the list, refilled from it, does
+  // not take the double click as a click on the row that is now under the pointer.
+  void doubleClickSearchesTheWordUnderThePointer_data() {
+    QTest::addColumn<bool>("bulgarian");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::newRow("Turkish, row 14 of the first window") << false << QString() << 14;
+    QTest::newRow("Turkish, row 10 after typing") << false << QString("ka") << 10;
+    QTest::newRow("Bulgarian, row 9") << true << QString::fromUtf8("к") << 9;
+  }
+  void doubleClickSearchesTheWordUnderThePointer() {
+    QFETCH(bool, bulgarian);
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    if (bulgarian) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    Type(typed);
+    HeadwordListView* list = bulgarian ? W().ui.ListView2 : W().ui.ListView1;
+    const std::size_t start = bulgarian ? W().BulgarianWindowStart : W().TurkishWindowStart;
+    const QString caption = list->ItemText(row);
+    QVERIFY(!caption.isEmpty());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->ItemRect(row).center());
     QCOMPARE(Box()->text(), caption);
-    QCOMPARE(W().TurkishWindowStart, std::size_t{14});
+    QCOMPARE(bulgarian ? W().BulgarianWindowStart : W().TurkishWindowStart, start + static_cast<std::size_t>(row));
+    QCOMPARE(TKarpuz::SelectedItem(list), std::optional<std::size_t>(0));
+    QCOMPARE(W().ui.Label2->text(), caption);
     QVERIFY(Found());
+  }
+
+  // A new word owes nothing to the one before it: once the box was emptied, the search
+  // starts from the first headword, wherever the list stood.
+  void anEmptiedBoxStartsTheNextSearchAfresh_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("kaba, then İstanbul") << "kaba" << QString::fromUtf8("İstanbul");
+    QTest::newRow("kalem, then ılık") << "kalem" << QString::fromUtf8("ılık");
+    QTest::newRow("yürürlük, then İstanbul") << QString::fromUtf8("yürürlük") << QString::fromUtf8("İstanbul");
+  }
+  void anEmptiedBoxStartsTheNextSearchAfresh() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Type(before);
+    QVERIFY(Found());
+    SelectAll();
+    Press(Qt::Key_Backspace);
+    QVERIFY(Box()->text().isEmpty());
+    Type(after);
+    QCOMPARE(W().ui.Label2->text(), after);
+    QCOMPARE(W().ui.ListView1->ItemText(0), after);
+    QVERIFY(Found());
+  }
+
+  // A direction switch empties the box; an empty box is never in the found colour.
+  void aDirectionSwitchLeavesTheEmptyBoxPlain() {
+    const QColor plain = Box()->palette().color(QPalette::Base);
+    for (QToolButton* button : {W().ui.ToolButton8, W().ui.ToolButton7}) {
+      Type(button == W().ui.ToolButton8 ? QString("aba") : QString::fromUtf8("кал"));
+      QVERIFY(Found());
+      QVERIFY(Box()->palette().color(QPalette::Base) != plain);
+      QTest::mouseClick(button, Qt::LeftButton);
+      QVERIFY(Box()->text().isEmpty());
+      QVERIFY(!Found());
+      QCOMPARE(Box()->palette().color(QPalette::Base), plain);
+    }
   }
 
   void directionButtonsSwitchEvenWhenDown() {
@@ -417,24 +473,36 @@ class MainWindowTest : public QObject {
   }
 
   void verbsCommandKeepsOneConjugationDialog() {
+    // The conjugator is a window of its own, not one kept above the main window.
+    const auto dialogs = [] {
+      QList<Tconug*> out;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<Tconug*>(w)) out << d;
+      }
+      return out;
+    };
     W().tverbs->trigger();
     QVERIFY(W().ConjugatorOpen);
-    auto dialogs = W().findChildren<Tconug*>();
-    QCOMPARE(dialogs.size(), 1);
-    QVERIFY(dialogs.front()->isVisible());
+    QCOMPARE(dialogs().size(), 1);
+    Tconug* dialog = dialogs().front();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->parentWidget() == nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     W().ui.ToolButton6->click();  // the same command from the tool bar
-    QCOMPARE(W().findChildren<Tconug*>().size(), 1);
-    // Its dictionary button looks the verb up here.
-    Tconug* dialog = dialogs.front();
-    emit dialog->lookUpRequested(QString("kalem"));
+    QCOMPARE(dialogs().size(), 1);
+    // Its dictionary button looks the verb up here, and the main window comes to the front.
+    QTest::mouseClick(dialog->Edit1, Qt::LeftButton);
+    Type("kalem");
+    QTest::mouseClick(dialog->ToolButton16, Qt::LeftButton);
     QCOMPARE(W().ui.Label2->text(), QString("kalem"));
     QVERIFY(Found());
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
     // Closed, it is freed and the next command makes a fresh one.
     dialog->close();
     QTRY_VERIFY(!W().ConjugatorOpen);
-    QCOMPARE(W().findChildren<Tconug*>().size(), 0);
+    QTRY_COMPARE(dialogs().size(), 0);
     W().tverbs->trigger();  // the menu item
-    QCOMPARE(W().findChildren<Tconug*>().size(), 1);
+    QCOMPARE(dialogs().size(), 1);
   }
 
   void counterCommandOpensANewModalSpeller() {

@@ -1,5 +1,5 @@
 // The main window on a real X server, driven from outside as a person would: keys typed
-// with xdotool through both key maps, Enter filling the drop-down history, words copied by
+// with xdotool through the key maps, Enter filling the drop-down history, words copied by
 // another program (xclip), and clipboard owners that answer late or never. Run by
 // run-under-xvfb.sh; a picture of the screen goes to $TARVELO_SHOTS when that names a folder.
 #include <QApplication>
@@ -46,6 +46,9 @@ const MemoryResources& Dictionary() {
   return resources;
 }
 
+// The bound of every wait: generous, as a loaded machine only makes the answers late.
+constexpr int kWait = 30000;
+
 // The test tree's clipboard owner that misbehaves as `args` say, once it holds the
 // clipboard. It exits when another owner takes the clipboard.
 // With `log`, it reports each request it gets (see hostile_owner.cpp).
@@ -57,7 +60,10 @@ std::unique_ptr<QProcess> HostileOwner(const QStringList& args, bool log = false
     owner->setProcessEnvironment(env);
   }
   owner->start(TARVELO_HOSTILE_OWNER, args);
-  if (!owner->waitForReadyRead(10000) || !owner->readLine().startsWith("owned")) return nullptr;
+  if (!owner->waitForStarted(kWait)) return nullptr;
+  while (!owner->canReadLine() && owner->waitForReadyRead(kWait)) {
+  }
+  if (owner->readLine() != "owned\n") return nullptr;
   return owner;
 }
 
@@ -104,8 +110,8 @@ class MainWindowX11Test : public QObject {
     when_shown.start(100);
     QToolButton* button = w->ui.ToolButton14;
     testing::ClickAt(button, QPoint(button->width() - 5, button->height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.PopupMenu1->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(chosen, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.PopupMenu1->isVisible(), kWait);
   }
 
   // A right click on the search box, then a click on the Paste item of its menu. The menu
@@ -128,8 +134,8 @@ class MainWindowX11Test : public QObject {
     QLineEdit* edit = w->ui.ComboBox1->lineEdit();
     const QPoint at = edit->mapToGlobal(edit->rect().center());
     testing::Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
-    QTRY_VERIFY_WITH_TIMEOUT(shown, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kWait);
   }
 
   void SaveScreen(const char* name) {
@@ -147,29 +153,40 @@ class MainWindowX11Test : public QObject {
     w = std::make_unique<TKarpuz>(Dictionary(), QDir::temp().filePath("tarvelo-x11-window.lock"));
     QVERIFY(!w->Refused());
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.get(), kWait));
   }
   void cleanupTestCase() { w.reset(); }
 
   void typingThroughBothKeyMaps() {
     // Bulgarian (BDS): the US keys "ukrhd" are the letters of "книга".
     testing::ClickAt(w->ui.ToolButton8, w->ui.ToolButton8->rect().center());
-    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, kWait);
     ChooseTyping("InternalBulgarian1");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), kWait);
     testing::TypeKeys("ukrhd");
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), kWait);
     QCOMPARE(Headword(), QString::fromUtf8("книга"));
     QCOMPARE(w->ui.Label3->text(), QString("kitap"));
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     SaveScreen("x11-bds-kniga.png");
 
+    // Bulgarian (Phonetic): each key types the letter that sounds alike.
+    ChooseTyping("InternalBulgarianPhonetic1");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), 5000);
+    for (int i = 0; i < 5; ++i) testing::PressKeys("BackSpace");  // a map swallows Ctrl+A
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(), 5000);
+    testing::TypeKeys("kniga");
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), 5000);
+    QCOMPARE(Headword(), QString::fromUtf8("книга"));
+    QCOMPARE(w->SearchBoxColour(), kFoundColour);
+    SaveScreen("x11-phonetic-kniga.png");
+
     // Internal Turkish: "[" is "ğ".
     testing::ClickAt(w->ui.ToolButton7, w->ui.ToolButton7->rect().center());
-    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::TurkishToBulgarian, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::TurkishToBulgarian, kWait);
     ChooseTyping("Internal1");
     testing::TypeKeys("do[an");
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("doğan"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("doğan"), kWait);
     QCOMPARE(Headword(), QString::fromUtf8("doğan"));
     QCOMPARE(w->ui.Label3->text(), QString::fromUtf8("сокол"));
     SaveScreen("x11-turkish-dogan.png");
@@ -180,24 +197,27 @@ class MainWindowX11Test : public QObject {
     for (const char* word : {"kitap", "ev"}) {
       testing::PressKeys("ctrl+l");
       testing::TypeKeys(word);
-      QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(word), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(word), kWait);
       testing::PressKeys("Return");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(w->ui.ComboBox1->count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->ui.ComboBox1->count(), 2, kWait);
     QCOMPARE(w->ui.ComboBox1->itemText(0), QString("kitap"));
     QCOMPARE(w->ui.ComboBox1->itemText(1), QString("ev"));
     // Down walks the word list; the history opens with Alt+Down.
     testing::PressKeys("Down");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), kWait);
     testing::PressKeys("alt+Down");
-    QTRY_VERIFY_WITH_TIMEOUT(w->ui.ComboBox1->view()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->ui.ComboBox1->view()->isVisible(), kWait);
     SaveScreen("x11-history.png");
     testing::PressKeys("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.ComboBox1->view()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.ComboBox1->view()->isVisible(), kWait);
   }
 
   // An owner that takes the clipboard and never answers costs the window nothing, shown
-  // or hidden to the tray, and the next copy is looked up as usual.
+  // or hidden to the tray, and the next copy is looked up as usual. A reader that waited
+  // for the owner on the GUI thread would freeze the window for its whole time-out (Qt's
+  // own clipboard waits 5 s); the bound lies far below that and far above the lateness
+  // a busy machine gives a timer.
   void aSilentClipboardOwnerDoesNotHoldUpTheWindow_data() {
     QTest::addColumn<bool>("hidden");
     QTest::newRow("shown") << false;
@@ -206,25 +226,25 @@ class MainWindowX11Test : public QObject {
   void aSilentClipboardOwnerDoesNotHoldUpTheWindow() {
     QFETCH(bool, hidden);
     testing::CopyElsewhere("ev");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), kWait);
     if (hidden) w->Exit1Click();  // the tray menu's "Hide"
     const std::unique_ptr<QProcess> owner = HostileOwner({"silent"});
     QVERIFY(owner);
     const qint64 late = TimerLateness(2000);
     qInfo("a timer's lateness while a silent owner holds the clipboard: %lld ms", late);
-    QVERIFY2(late < 300, qPrintable(QString("%1 ms late").arg(late)));
+    QVERIFY2(late < 2000, qPrintable(QString("%1 ms late").arg(late)));
 
     testing::CopyElsewhere("kitap");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), kWait);
     if (hidden) {
-      QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), kWait);
       QCOMPARE(w->Form1()->Label1->text(), QString("kitap"));
       SaveScreen("x11-popup-after-silent-owner.png");
       w->Show1Click();
-      QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 5000);
+      QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), kWait);
     }
     // It lost the clipboard to xclip.
-    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, kWait);
   }
 
   // A late answer is looked up while it is the newest, and dropped once a newer copy came.
@@ -232,17 +252,19 @@ class MainWindowX11Test : public QObject {
     {
       const std::unique_ptr<QProcess> owner = HostileOwner({"late", "700", "kitap"});
       QVERIFY(owner);
-      QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), kWait);
       testing::CopyElsewhere("ev");
-      QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), 10000);
-      QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), kWait);
+      QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, kWait);
     }
-    const std::unique_ptr<QProcess> owner = HostileOwner({"late", "1000", "kitap"});
+    // Asked for its text, this owner answers only once "çiçek" has taken the clipboard.
+    const std::unique_ptr<QProcess> owner = HostileOwner({"overtaken", "kitap"});
     QVERIFY(owner);
+    QTRY_VERIFY_WITH_TIMEOUT(owner->canReadLine(), kWait);
+    QCOMPARE(owner->readLine(), QByteArray("asked\n"));
     testing::CopyElsewhere("çiçek");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
-    // It answers after a second, then sees that it lost the clipboard and ends.
-    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, kWait);
     QTest::qWait(500);
     QCOMPARE(Headword(), QString::fromUtf8("çiçek"));
   }
@@ -256,31 +278,31 @@ class MainWindowX11Test : public QObject {
     ChooseTyping("Windows1");
     const auto empty_box = [this] {
       testing::Xdo({"key", "--delay", "40", "ctrl+l", "BackSpace"});
-      QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(), kWait);
     };
     testing::CopyElsewhere("çiçek");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), kWait);
     empty_box();
     testing::PressKeys("ctrl+v");
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), kWait);
     empty_box();
     testing::PressKeys("shift+Insert");
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), kWait);
     empty_box();
     PasteFromTheMenu();
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("çiçek"), kWait);
     QCOMPARE(Headword(), QString::fromUtf8("çiçek"));
 
     const std::unique_ptr<QProcess> owner = HostileOwner({"silent"}, true);
     QVERIFY(owner);
     QByteArray asked;
-    QTRY_VERIFY_WITH_TIMEOUT((asked += owner->readAllStandardOutput()).contains("request TARVELO_CLIPBOARD"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((asked += owner->readAllStandardOutput()).contains("request TARVELO_CLIPBOARD"), kWait);
     empty_box();
     testing::Xdo({"key", "--delay", "40", "ctrl+v", "shift+Insert"});
     testing::TypeKeys("ev");
     PasteFromTheMenu();
     testing::TypeKeys("de");
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("evde"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("evde"), kWait);
     const qint64 late = TimerLateness(300);
     qInfo("a timer's lateness after pasting from a silent owner: %lld ms", late);
     asked += owner->readAllStandardOutput();
@@ -290,21 +312,21 @@ class MainWindowX11Test : public QObject {
     // A copy made in the box itself is pasted from the window's own clipboard. Like any
     // copy it is looked up first: "evde" shows its headword "ev".
     testing::Xdo({"key", "--delay", "40", "ctrl+l", "ctrl+c"});
-    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, 10000);  // it lost the clipboard
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("ev"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(owner->state(), QProcess::NotRunning, kWait);  // it lost the clipboard
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("ev"), kWait);
     empty_box();
     testing::PressKeys("ctrl+v");
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("evde"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("evde"), kWait);
   }
 
   void copiedWordsAreLookedUpInTheirOwnScript() {
     testing::CopyElsewhere("  çiçek.");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("çiçek"), kWait);
     QCOMPARE(w->direction(), Direction::TurkishToBulgarian);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
 
     testing::CopyElsewhere("книга\n");
-    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("книга"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("книга"), kWait);
     QCOMPARE(w->direction(), Direction::BulgarianToTurkish);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     SaveScreen("x11-copied-kniga.png");

@@ -123,7 +123,9 @@ TEST_F(SearchRulesTest, SearchOutcomes) {
        false, false},
       {"yürürlük at 6900", tr, Tr("yürürlük"), 0, "aba", kYururlukIndex, true, true, true},
       {"шеф at 7186", bgd, Bg("шеф"), 0, Bg("а"), kShefIndex, true, true, true},
-      {"германия finds nothing", bgd, Bg("германия"), 0, Bg("а"), 0, false, false, false},
+      {"германия finds Германия", bgd, Bg("германия"), 0, Bg("а"), IndexOf(bgd, Bg("Германия")), true, true, true},
+      {"ILIK finds ılık", tr, "ILIK", 0, "aba", IndexOf(tr, Tr("ılık")), true, true, true},
+      {"KALEM found", tr, "KALEM", 0, "aba", IndexOf(tr, "kalem"), true, true, true},
       {"Германия found", bgd, Bg("Германия"), 0, Bg("а"), IndexOf(bgd, Bg("Германия")), true, true, true},
       {"müşteri: the first of two", tr, Tr("müşteri"), 0, "aba", IndexOf(tr, Tr("müşteri")), true, true, true},
       // A window that starts at the second "müşteri" moves to the first: equal captions,
@@ -141,15 +143,19 @@ TEST_F(SearchRulesTest, SearchOutcomes) {
   }
 }
 
-// Headwords equal but for letter case: typing either spelling shows that one, in
-// whichever order the list holds them; a prefix or a third spelling shows the first.
+// Headwords equal but for letter case or a circumflex: typing either spelling shows that
+// one, in whichever order the list holds them, and the spelling that differs only in its
+// capitals comes before one that differs in its marks; a prefix or a third spelling shows
+// the first.
 TEST(SearchRulesExactHeadword, TheHeadwordTypedExactlyIsShown) {
   testing::FixtureSources f;
   f.turkish =
       "aba\tаба\n"
       "mısır\tцаревица\nMısır\tЕгипет\nmısırlı\tегиптянин\n"
       "Nice\tНица\nnice\tмного\n"
-      "tanrı\tбог\nTanrı\tБог\n";
+      "tanrı\tбог\nTanrı\tБог\n"
+      "hâl\tсъстояние\nhal\tпокрит пазар\nhalı\tкилим\n"
+      "ilik\tкостен мозък\nılık\tхладък\nılıklık\tхладина\n";
   f.bulgarian = "а\tya\n";
   const MemoryResources resources = testing::BuildFixture(f);
   DictionaryStore store;
@@ -161,9 +167,13 @@ TEST(SearchRulesExactHeadword, TheHeadwordTypedExactlyIsShown) {
     bool found;
   } cases[] = {
       {"mısır", "mısır", true}, {"Mısır", "Mısır", true}, {"nice", "nice", true},
-      {"Nice", "Nice", true},   {"NICE", "nice", true},
+      {"Nice", "Nice", true},   {"NİCE", "nice", true},  // NICE is nıce: I is the capital of ı
       {"tanrı", "tanrı", true}, {"Tanrı", "Tanrı", true}, {"mısırl", "mısırlı", false},
       {"Mısırlı", "mısırlı", true},
+      // Capitals read by Turkish rules, a circumflex left out.
+      {"HAL", "hal", true},      {"HÂL", "hâl", true},     {"hal", "hal", true},
+      {"Hâl", "hâl", true},      {"ILIK", "ılık", true},   {"İLİK", "ilik", true},
+      {"ILIKL", "ılıklık", false},
   };
   for (const Case& c : cases) {
     const std::string typed = Tr(c.typed);
@@ -174,6 +184,30 @@ TEST(SearchRulesExactHeadword, TheHeadwordTypedExactlyIsShown) {
     // A single search from a fresh list agrees with the typing.
     const SearchStep step = RunSearch(store, tr, typed, 0, store.Headword(tr, 0));
     EXPECT_EQ(step.window_start, view.window_start) << c.typed;
+  }
+}
+
+// The program's own dictionary typed as people type it: I is the capital of ı (ILIK is
+// ılık "lukewarm", not ilik "marrow"), Cyrillic capitals fold, a circumflex may be left out.
+TEST(SearchRulesShippedDictionary, CapitalsAndCircumflexesShowTheirHeadword) {
+  const DictionaryStore& store = ShippedDictionary();
+  const auto tr = Direction::TurkishToBulgarian;
+  const auto bg = Direction::BulgarianToTurkish;
+  struct Case {
+    Direction d;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {tr, "ILIK", "ılık"}, {tr, "SIK", "sık"},       {tr, "KAPI", "kapı"},     {tr, "SINIR", "sınır"},
+      {tr, "İYİ", "iyi"},   {tr, "KİTAP", "kitap"},   {tr, "Çocuk", "çocuk"},   {tr, "kağıt", "kâğıt"},
+      {tr, "milli", "millî"}, {tr, "hikaye", "hikâye"}, {bg, "ХЛЯБ", "хляб"},  {bg, "Хляб", "хляб"},
+  };
+  for (const Case& c : cases) {
+    const CodePage page = c.d == tr ? CodePage::Windows1254 : CodePage::Windows1251;
+    const WordListView view = TypeIntoSearchBox(store, c.d, FromUtf8(c.typed, page));
+    ASSERT_FALSE(view.items.empty()) << c.typed;
+    EXPECT_EQ(ToUtf8(view.items.front(), page), c.shown) << c.typed;
+    EXPECT_TRUE(view.found) << c.typed;
   }
 }
 

@@ -44,10 +44,30 @@ TEST(SuggestionReason, SaysKindAndReadingInTheMenuLanguage) {
 }
 
 TEST(SuggestionReason, EveryKindIsSaidInEveryLanguage) {
-  for (Kind kind : {Kind::Exact, Kind::Case, Kind::Letters, Kind::Form, Kind::Typo, Kind::OtherLanguage}) {
+  for (Kind kind : {Kind::Exact, Kind::Case, Kind::Letters, Kind::Form, Kind::Typo, Kind::OtherLanguage, Kind::Latin}) {
     for (MenuLanguage language : {MenuLanguage::Bulgarian, MenuLanguage::Turkish, MenuLanguage::German}) {
       EXPECT_NE(SuggestionReason(language, kind, ""), suggest::KindName(kind)) << suggest::KindName(kind);
     }
+  }
+}
+
+TEST(ReadingLine, SaysHowTheTypedTextWasRead) {
+  struct Line {
+    MenuLanguage language;
+    const char* typed;
+    const char* headword;
+    Kind kind;
+    const char* analysis;
+    const char* line;
+  } lines[] = {
+      {MenuLanguage::English, "kitabı", "kitap", Kind::Form, "accusative", "kitabı → kitap, accusative"},
+      {MenuLanguage::Turkish, "kitabı", "kitap", Kind::Form, "accusative", "kitabı → kitap, belirtme hâli"},
+      {MenuLanguage::Bulgarian, "говориш", "говоря", Kind::Form, "present, ти", "говориш → говоря, сегашно време, ти"},
+      {MenuLanguage::German, "kiz", "kız", Kind::Letters, "", "kiz → kız, Buchstaben ohne Zeichen"},
+      {MenuLanguage::English, "hlyab", "хляб", Kind::Latin, "", "hlyab → хляб, Bulgarian in Latin letters"},
+  };
+  for (const Line& l : lines) {
+    EXPECT_EQ(ReadingLine(l.language, l.typed, l.headword, l.kind, l.analysis), l.line) << l.typed;
   }
 }
 

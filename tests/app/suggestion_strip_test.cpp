@@ -3,6 +3,7 @@
 // Ctrl+Enter.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -72,7 +73,6 @@ class SuggestionStripTest : public QObject {
     const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
     QTest::newRow("kitabı") << false << u("kitabı") << u("kitap") << u("çekimli biçim: belirtme hâli");
     QTest::newRow("gidiyorum") << false << u("gidiyorum") << u("gitmek") << u("çekimli biçim: şimdiki zaman, ben");
-    QTest::newRow("KİTAP") << false << u("KİTAP") << u("kitap") << u("büyük ve küçük harf");
     QTest::newRow("gunes") << false << u("gunes") << u("güneş") << u("işaretsiz harfler");
     QTest::newRow("книга in the Turkish list") << false << u("книга") << u("kitap") << u("öbür dil");
     QTest::newRow("книгата") << true << u("книгата") << u("книга") << u("çekimli biçim: belirli");
@@ -149,6 +149,49 @@ class SuggestionStripTest : public QObject {
     TypeIntoFocus(QString::fromUtf8("ız"));
     QVERIFY(Found());
     QTRY_VERIFY(Words().empty());
+  }
+
+  // A sure reading (a form, letters without their marks, Bulgarian in Latin letters) shows
+  // its entry at once under a line saying how the text was read; the list stays where the
+  // search put it. A typo guess only waits in the strip.
+  void aSureReadingShowsItsEntryUnderALine() {
+    QLabel* line = W().findChild<QLabel*>("ReadingLine");
+    QVERIFY(line);
+    StartTyping();
+    TypeIntoFocus(QString::fromUtf8("kitabı"));
+    const QString first_item = W().ui.ListView1->ItemText(0);
+    QTRY_VERIFY(line->isVisible());
+    QCOMPARE(line->text(), QString::fromUtf8("kitabı → kitap, belirtme hâli"));
+    QCOMPARE(Headword(), QString("kitap"));
+    QCOMPARE(Box()->text(), QString::fromUtf8("kitabı"));
+    QVERIFY(!Found());
+    QCOMPARE(W().ui.ListView1->ItemText(0), first_item);
+    QVERIFY(line->geometry().bottom() < W().ui.Label2->geometry().top());
+    W().english->trigger();
+    QCOMPARE(line->text(), QString::fromUtf8("kitabı → kitap, accusative"));
+    W().turkce->trigger();
+
+    // The next keystroke gives the entry view back to the list.
+    TypeIntoFocus("x");
+    QVERIFY(!line->isVisible());
+    QCOMPARE(Headword(), W().ui.ListView1->ItemText(0));
+
+    // A typo guess stays in the strip.
+    StartTyping();
+    TypeIntoFocus("ktap");
+    QVERIFY(WaitForWords());
+    QCOMPARE(Words().front()->text(), QString("kitap"));
+    QTest::qWait(100);
+    QVERIFY(!line->isVisible());
+    QCOMPARE(Headword(), W().ui.ListView1->ItemText(0));
+
+    // Bulgarian in Latin letters in the Bulgarian direction.
+    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
+    StartTyping();
+    TypeIntoFocus("hlyab");
+    QTRY_VERIFY(line->isVisible());
+    QCOMPARE(Headword(), QString::fromUtf8("хляб"));
+    QCOMPARE(line->text(), QString::fromUtf8("hlyab → хляб, Latin harfleriyle Bulgarca"));
   }
 
   void directionSwitchEmptiesTheStrip() {

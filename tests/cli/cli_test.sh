@@ -43,7 +43,8 @@ check "lookup mısır" 0 "mısır
 long=$(head -c 131071 /dev/zero | tr '\0' a)
 refuses "lookup longer than any headword" 2 "starts with 'aaaa" "$cli" lookup tr "$long"
 [ "$("$cli" list tr "$long" | head -n 1)" = "aba" ] || { echo "FAIL list of a long text"; fail=1; }
-check "lookup Bulgarian capital" 2 "" "$cli" lookup bg германия
+check "lookup Bulgarian small letters" 0 "Германия
+Almanya" "$cli" lookup bg германия
 check "lookup Bulgarian" 0 "Германия
 Almanya" "$cli" lookup bg Германия
 check "list usage" 64 "" "$cli" list tr
@@ -78,8 +79,9 @@ if [ "$(id -u)" != 0 ]; then
 fi
 "$cli" stats | grep -q '^documents [1-9]' || { echo "FAIL stats"; fail=1; }
 check "translit" 0 "Bılgariya ştastie" "$cli" translit "България щастие"
-check "keys bds" 0 "ьф" "$cli" keys bds "ab1"
-check "keys turkish" 0 "ığ" "$cli" keys turkish "i[q"
+check "keys bds" 0 "ьф 1" "$cli" keys bds "ab 1"
+check "keys turkish" 0 "hoşça kal 2" "$cli" keys turkish "ho;.a kal 2"
+check "keys phonetic" 0 "хляб 1" "$cli" keys phonetic "hlqb 1"
 check "keys usage" 64 "" "$cli" keys dvorak abc
 # Arguments must be UTF-8: a stray byte is refused, not read as something else.
 refuses "spell with a stray byte" 64 "argument 1 is not UTF-8 (a stray byte at offset 2)" "$cli" spell "$(printf '12\200')"

@@ -24,7 +24,9 @@ TEST(ClipboardLookup, CopiedTextBecomesTheWordAndDirection) {
   } cases[] = {
       {u"Ev", "ev", kTr},
       {u"ABA", "aba", kTr},
-      {u"Куче", Bg("Куче"), kBg},                  // the capital stays a capital
+      {u"Куче", Bg("куче"), kBg},                  // lowered by each language's own rules
+      {u"ХЛЯБ", Bg("хляб"), kBg},
+      {u"ILIK", Tr("ılık"), kTr},
       {u"куче", Bg("куче"), kBg},
       {u"книга", Bg("книга"), kBg},
       // Turkish words whose first letter lies outside ASCII stay Turkish.
@@ -33,8 +35,10 @@ TEST(ClipboardLookup, CopiedTextBecomesTheWordAndDirection) {
       {u"öğretmen", Tr("öğretmen"), kTr},
       {u"üzüm", Tr("üzüm"), kTr},
       {u"ılık", Tr("ılık"), kTr},
-      {u"İstanbul", Tr("İstanbul"), kTr},          // only A–Z are lowered
-      {u"Çok", Tr("Çok"), kTr},
+      {u"İstanbul", Tr("istanbul"), kTr},
+      {u"Çok", Tr("çok"), kTr},
+      {u"Kâğıt", Tr("kâğıt"), kTr},                // the circumflex stays
+      {u"ѝ", Bg("и"), kBg},                        // the code page has no ѝ
       {u"zeytin", "zeytin", kTr},
       {u"", "", kTr},
       // White space and punctuation around the word go, inside it they stay.
@@ -46,7 +50,7 @@ TEST(ClipboardLookup, CopiedTextBecomesTheWordAndDirection) {
       {u"ev\r\nkalem", "ev\r\nkalem", kTr},
       {u"Ankara'da", "ankara'da", kTr},
       {u"...", "", kTr},
-      {u"Кучe", Bg("Куч") + "e", kBg},             // a Latin e read in Windows-1251
+      {u"Кучe", Bg("куч") + "e", kBg},             // a Latin e read in Windows-1251
       {u"evжş", Tr("ev?ş"), kTr},                  // Cyrillic in a Turkish text
       {u"жaş", Bg("ж") + "a?", kBg},
       {u"\U0001F600ev", "?ev", kTr},               // one "?" for a pair of surrogates
@@ -64,7 +68,7 @@ TEST(ClipboardLookup, CopiedTextBecomesTheWordAndDirection) {
 
 TEST(ClipboardLookup, OnlyTheFirstThirtyBytesReachTheSearchBox) {
   const auto forty = PlanClipboardLookup(std::u16string_view(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"));
-  EXPECT_EQ(forty->word, "abcdefghijklmnopqrstuvwxyz0123");
+  EXPECT_EQ(forty->word, Tr("abcdefghıjklmnopqrstuvwxyz0123"));  // Turkish: I is the capital of ı
 
   // Thirty characters that are not ASCII are thirty bytes too.
   std::u16string cyrillic(40, u'ж');
@@ -84,7 +88,7 @@ TEST(ClipboardLookup, OnlyTheFirstThirtyBytesReachTheSearchBox) {
 TEST(ClipboardLookup, KeepsTheCapitalsOfTheCopiedWordBesideTheSearchedOne) {
   const auto copied = PlanClipboardLookup(std::u16string_view(u" \u00ABEVC\u0130L\u00BB."));
   ASSERT_TRUE(copied);
-  EXPECT_EQ(copied->word, Tr("evcİl"));
+  EXPECT_EQ(copied->word, Tr("evcil"));
   EXPECT_EQ(copied->as_copied, Tr("EVCİL"));
 }
 
@@ -108,7 +112,9 @@ TEST(ClipboardLookup, DecidesRestoreAndPopupFromTheWindowAfterTheSearch) {
       {"found while hidden and minimized", true, true, ev, ev, false, true, false, true},
       {"not found while hidden", true, false, "xq", "aba", false, false, false, false},
       {"no selection in the list", true, true, ev, std::nullopt, false, false, false, false},
-      {"selection differs in case", true, true, "ev", "Ev", false, false, false, false},
+      {"selection differs in case", true, true, "ev", "Ev", false, false, false, true},
+      {"selection differs in its circumflex", true, true, Tr("kağıt"), Tr("kâğıt"), false, false, false, true},
+      {"selection is another word", true, false, "ev", "evet", false, false, false, false},
       {"Bulgarian word found while hidden", true, true, Bg("куче"), Bg("куче"), false, false, false, true},
       {"picture after a found word, minimized", false, true, ev, ev, true, true, true, false},
       {"picture after a found word, hidden", false, true, ev, ev, false, false, false, false},

@@ -4,6 +4,9 @@
 //   hostile_owner late MS TEXT    answers requests for UTF-8 text with TEXT, MS ms late,
 //                                 and refuses every other target
 //   hostile_owner refuse          refuses every request at once (it holds no text)
+//   hostile_owner overtaken TEXT  prints "asked" at the first request and keeps it
+//                                 unanswered until another owner takes the clipboard;
+//                                 then answers it with TEXT, too late
 // It prints "owned" once it holds the clipboard and exits when another owner takes it.
 // With HOSTILE_OWNER_LOG set it also prints "request PROPERTY" for each request, naming
 // the property the requestor wants the answer in (which tells whose request it was).
@@ -31,8 +34,9 @@ xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!(mode == "silent" || mode == "exit" || mode == "refuse" || (mode == "late" && argc == 4))) {
-    std::fprintf(stderr, "usage: hostile_owner silent | exit | refuse | late MS TEXT\n");
+  if (!(mode == "silent" || mode == "exit" || mode == "refuse" || (mode == "late" && argc == 4) ||
+        (mode == "overtaken" && argc == 3))) {
+    std::fprintf(stderr, "usage: hostile_owner silent | exit | refuse | late MS TEXT | overtaken TEXT\n");
     return 64;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -51,9 +55,33 @@ int main(int argc, char** argv) {
   std::printf("owned\n");
   std::fflush(stdout);
 
+  // Answers `request` with `text`, or refuses it when `text` is null or another target
+  // than UTF-8 text is asked for.
+  const auto answer = [&](const xcb_selection_request_event_t& request, const char* text) {
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = XCB_ATOM_NONE;
+    if (text && request.target == utf8) {
+      xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, utf8, 8,
+                          static_cast<std::uint32_t>(std::strlen(text)), text);
+      notify.property = request.property;
+    }
+    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_flush(c);
+  };
+
+  bool kept = false;
+  xcb_selection_request_event_t kept_request{};
   while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
     const std::uint8_t type = event->response_type & 0x7F;
-    if (type == XCB_SELECTION_CLEAR) return 0;
+    if (type == XCB_SELECTION_CLEAR) {
+      if (kept) answer(kept_request, argv[2]);
+      return 0;
+    }
     if (type != XCB_SELECTION_REQUEST) {
       std::free(event);
       continue;
@@ -67,23 +95,17 @@ int main(int argc, char** argv) {
       std::free(name);
     }
     if (mode == "exit") return 0;  // the connection closes unanswered
-    if (mode == "late" || mode == "refuse") {
-      const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event);
-      if (mode == "late") std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
-      xcb_selection_notify_event_t answer{};
-      answer.response_type = XCB_SELECTION_NOTIFY;
-      answer.time = request->time;
-      answer.requestor = request->requestor;
-      answer.selection = request->selection;
-      answer.target = request->target;
-      answer.property = XCB_ATOM_NONE;
-      if (mode == "late" && request->target == utf8) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, request->property, utf8, 8,
-                            static_cast<std::uint32_t>(std::strlen(argv[3])), argv[3]);
-        answer.property = request->property;
-      }
-      xcb_send_event(c, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&answer));
-      xcb_flush(c);
+    const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event);
+    if (mode == "late") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
+      answer(*request, argv[3]);
+    } else if (mode == "refuse") {
+      answer(*request, nullptr);
+    } else if (mode == "overtaken" && !kept) {
+      kept = true;
+      kept_request = *request;
+      std::printf("asked\n");
+      std::fflush(stdout);
     }
     std::free(event);  // silent: never answers
   }

@@ -13,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXX") || exit 1
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$work/display" ] && break
   kill -0 $server 2>/dev/null || { cat "$work/log" >&2; exit 1; }
   sleep 0.1

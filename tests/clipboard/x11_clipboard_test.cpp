@@ -76,19 +76,35 @@ class HostileOwner {
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
-    char said[16] = {};
-    owned_ = pid_ > 0 && read(out[0], said, sizeof said - 1) > 0 && std::string(said) == "owned\n";
-    close(out[0]);
+    said_ = fdopen(out[0], "r");
+    owned_ = pid_ > 0 && said_ && NextLine() == "owned";
   }
   ~HostileOwner() {
+    if (said_) fclose(said_);
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
   bool Owned() const { return owned_; }
+  // The next line it printed; empty once it has ended.
+  std::string NextLine() {
+    char line[64] = {};
+    if (!said_ || !fgets(line, sizeof line, said_)) return {};
+    std::string s(line);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+  }
+  // Waits until it has ended; true when it ended of itself with status 0.
+  bool Ended() {
+    int status = 0;
+    const bool ended = pid_ > 0 && waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
 
  private:
   pid_t pid_ = -1;
+  FILE* said_ = nullptr;
   bool owned_ = false;
 };
 
@@ -100,10 +116,10 @@ class X11ClipboardTest : public ::testing::Test {
     ASSERT_TRUE(watcher_->Available());
   }
 
-  // The next notice within a generous bound (the server is shared with other tests).
+  // The next notice within a generous bound (a loaded machine only makes it late).
   Notice Next() {
     Notice n;
-    EXPECT_TRUE(notices_.Next(n, 10s)) << "no notice";
+    EXPECT_TRUE(notices_.Next(n, 30s)) << "no notice";
     return n;
   }
   // True when nothing is reported for a while.
@@ -169,11 +185,16 @@ TEST_F(X11ClipboardTest, ALateAnswerCountsOnlyWhileItIsTheNewest) {
     EXPECT_EQ(Next(), Notice("geç"));
   }
   EXPECT_EQ(Next(), std::nullopt);  // its owner was stopped
-  HostileOwner overtaken({"late", "1500", "eski"});
+  // An owner asked for its text answers only once "yeni" has taken the clipboard from it.
+  HostileOwner overtaken({"overtaken", "eski"});
   ASSERT_TRUE(overtaken.Owned());
+  ASSERT_EQ(overtaken.NextLine(), "asked");
   CopyElsewhere("yeni");
   EXPECT_EQ(Next(), Notice("yeni"));
-  EXPECT_TRUE(Quiet(2500ms));  // "eski" comes too late
+  ASSERT_TRUE(overtaken.Ended());
+  // Its answer came before the next copy, so a watcher that took it would report it first.
+  CopyElsewhere("son");
+  EXPECT_EQ(Next(), Notice("son"));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ namespace {
 
 using testing::CopyElsewhere;
 
+// The bound of every wait: generous, as a loaded machine only makes the answers late.
+constexpr int kWait = 30000;
+
 const MemoryResources& Dictionary() {
   static const MemoryResources resources = [] {
     testing::FixtureSources f;
@@ -54,9 +57,9 @@ class X11ClipboardTest : public QObject {
   void ClickTrayIcon() {
     QVERIFY(w->Tray() && w->Tray()->IsShown());
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    const QRect icon = w->Tray()->Icon()->geometry();
-    QVERIFY(!icon.isEmpty());
-    testing::ClickAtScreen(icon.center());
+    // The icon has a place once the tray host has taken it in.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->Tray()->Icon()->geometry().isEmpty(), kWait);
+    testing::ClickAtScreen(w->Tray()->Icon()->geometry().center());
   }
 
  private slots:
@@ -67,13 +70,13 @@ class X11ClipboardTest : public QObject {
     if (!trayer.isEmpty()) {
       tray_host.start(trayer, {"--edge", "top", "--align", "right"});  // away from the popup
       QVERIFY(tray_host.waitForStarted());
-      QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), kWait);
     }
     w = std::make_unique<TKarpuz>(Dictionary(), QDir::temp().filePath("tarvelo-x11-test.lock"));
     QVERIFY(!w->Refused());
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWait));
     // The clipboard is watched from the first paint on.
-    QTRY_VERIFY(w->Form1() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Form1() != nullptr, kWait);
   }
   void cleanupTestCase() {
     w.reset();
@@ -84,37 +87,37 @@ class X11ClipboardTest : public QObject {
 
   void aTextCopiedByAnotherProgramIsLookedUp() {
     CopyElsewhere("Kalem");
-    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), kWait);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     QCOMPARE(QByteArray::fromStdString(w->ui.Label2->Bytes()), QByteArray("kalem"));
 
     CopyElsewhere(QString::fromUtf8("куче").toUtf8());
-    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, kWait);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
   }
 
   void whileHiddenTheFoundWordComesUpInThePopup() {
     if (tray_host.state() == QProcess::NotRunning) QSKIP("trayer is not installed: no tray icon to hide the window with");
     ClickTrayIcon();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), kWait);
     CopyElsewhere("ev");
-    QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), kWait);
     QCOMPARE(w->Form1()->Label1->text(), QString("ev"));
     // 9 pixels from the right edge and 5 above the bottom of the 1280 x 1024 screen.
     QCOMPARE(w->Form1()->frameGeometry(), QRect(1280 - 169, 1024 - 106, 160, 101));
     QVERIFY(!w->isVisible());
     QVERIFY(QApplication::activeWindow() != w->Form1());
     ClickTrayIcon();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), kWait);
   }
 
   void invalidUtf8FromAnotherProgram() {
     // The broken bytes become "?" around the word; the suggestions read past them to ev.
     CopyElsewhere(QByteArray("\xFF\xFE" "ev\xC3", 5));
-    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), kWait);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     CopyElsewhere("kalem");
-    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), kWait);
   }
 
   void tenMegabytesFromAnotherProgram() {
@@ -122,7 +125,7 @@ class X11ClipboardTest : public QObject {
     huge.prepend("Kalem");
     CopyElsewhere(huge);
     // As much as the box holds: the length of its longest headword, kalem.
-    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), 2 * kWait);
   }
 
   void manyQuickCopiesFromOtherPrograms() {
@@ -138,9 +141,9 @@ class X11ClipboardTest : public QObject {
     heartbeat.start(50);
     QElapsedTimer clock;
     clock.start();
-    while (shell.state() != QProcess::NotRunning && clock.elapsed() < 60000) QTest::qWait(20);
+    while (shell.state() != QProcess::NotRunning && clock.elapsed() < 4 * kWait) QTest::qWait(20);
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
-    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), kWait);
     QVERIFY(heartbeats > 0);
   }
 

@@ -182,10 +182,12 @@ class DialogTest : public QObject {
     QVERIFY(Sheet().size() > 60000);
   }
 
-  void enterDoesNotConjugate() {
+  // Enter in the verb box conjugates, as the ▶ buttons do; the dialog stays.
+  void enterConjugates() {
     Type(QStringLiteral("gelmek"));
-    QTest::keyClick(dialog->Edit1, Qt::Key_Return);
-    QCOMPARE(dialog->Label1->text(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog->Label1->text(), QStringLiteral("gelmek"));
+    QVERIFY(Sheet().contains(QStringLiteral("geliyorum")));
     QVERIFY(dialog->isVisible());
   }
 

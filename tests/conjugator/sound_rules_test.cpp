@@ -48,6 +48,34 @@ TEST(SoundRules, VowelsHarmonyAndPastConsonantFollowTheWord) {
   }
 }
 
+// The past's "d" hardens to "t" after each of the eight voiceless consonants, and only
+// there. No everyday verb stem ends in f or h, but a learner may type one; "sörfmek" and
+// "şahmak" stand in for them.
+TEST(SoundRules, ThePastHardensAfterEveryVoicelessConsonant) {
+  struct Case {
+    const char *verb, *past;
+  } cases[] = {
+      {"sörfmek", "sörftüm"},
+      {"yapmak", "yaptım"},
+      {"koşmak", "koştum"},
+      {"geçmek", "geçtim"},
+      {"bakmak", "baktım"},
+      {"şahmak", "şahtım"},
+      {"kesmek", "kestim"},
+      {"atmak", "attım"},
+      // Voiced consonants and vowels keep the "d".
+      {"gelmek", "geldim"},
+      {"sevmek", "sevdim"},
+      {"okumak", "okudum"},
+      {"doğmak", "doğdum"},
+      {"gezmek", "gezdim"},
+      {"durmak", "durdum"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing::Drive(Tense::DefinitePast, c.verb, {}).forms.at(0), c.past) << c.verb;
+  }
+}
+
 TEST(SoundRules, HarmonyOfHarmonyVowels) {
   for (const char* word : {"gel", "oku", "gör", "al", "", "bekle"}) {
     const std::string w = Tr(word);

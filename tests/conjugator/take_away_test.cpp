@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ class TakeAwayTest : public QObject {
     QStringList windows;
     QString message;
     QString trouble;  // a window that never got its input, closed so that the test fails instead of hanging
+    QString folder;   // the folder the save dialog opened in
   };
 
   // Clicks `button` and answers each modal window it opens as a user does, with keys to
@@ -71,6 +73,7 @@ class TakeAwayTest : public QObject {
         QTest::keyClick(focus, Qt::Key_Return);
       } else if (qobject_cast<QFileDialog*>(modal) != nullptr) {
         met.windows << QStringLiteral("save");
+        met.folder = static_cast<QFileDialog*>(modal)->directory().absolutePath();
         if (qobject_cast<QLineEdit*>(focus) == nullptr) {
           met.trouble = QStringLiteral("the focus is not in the save dialog's file-name box");
           modal->close();
@@ -155,6 +158,23 @@ class TakeAwayTest : public QObject {
     QVERIFY2(text.startsWith(QStringLiteral("gelmek\n")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("ben\tgeliyorum")));
     QVERIFY(text.contains(QStringLiteral("onlar\tgeliyorlar")));
+  }
+
+  // The save dialog opens in the user's documents folder, then in the folder saved into
+  // last; never in the current folder, which the program sets to its own.
+  void theSaveDialogOpensInTheDocumentsThenInTheLastFolder() {
+    const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    Conjugate(QStringLiteral("okumak"));
+    Met met = Press(dialog->TakeAway->SaveButton, elsewhere.filePath(QStringLiteral("okumak.rtf")));
+    QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
+    QCOMPARE(met.folder, QDir(documents).absolutePath());
+    QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("okumak.rtf"))));
+    met = Press(dialog->TakeAway->PdfButton, elsewhere.filePath(QStringLiteral("okumak.pdf")));
+    QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
+    QCOMPARE(met.folder, QDir(elsewhere.path()).absolutePath());
   }
 
   void savesRtfAndPdfThroughTheSaveDialog() {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dictionary/dictionary_store.h"
+#include "dictionary/folding.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/resource_format.h"
 #include "platform/codepage.h"
@@ -16,21 +17,34 @@ namespace tarvelo {
 namespace {
 
 // The search as a plain scan: the first headword at or after `from` whose first
-// len(text) bytes equal the text under CompareTextAscii.
-std::optional<std::size_t> PlainScan(const HeadwordList& list, std::string_view text, std::size_t from) {
+// len(text) bytes equal the text under the direction's CompareText.
+std::optional<std::size_t> PlainScan(Direction d, const HeadwordList& list, std::string_view text, std::size_t from) {
   for (std::size_t k = from; k < list.size(); ++k) {
-    if (CompareTextAscii(text, list[k].substr(0, text.size())) == 0) return k;
+    if (CompareText(d, text, list[k].substr(0, text.size())) == 0) return k;
   }
   return std::nullopt;
 }
 
-// Every prefix of every headword, each headword with a letter beyond its end, and texts
-// that are not prefixes: empty, bytes of 0x80 and above, longer than any headword.
+// Every prefix of every headword, also with its letters turned into capitals by either code
+// page's layout, each headword with a letter beyond its end, and texts that are not
+// prefixes: empty, bytes of 0x80 and above, longer than any headword.
 std::set<std::string> TextsToType(const HeadwordList& list) {
-  std::set<std::string> texts = {"", "\x80", "\xFF", "\xFF\xFF", "\xDD", "\xFD", "-", "'", " ", "?",
-                                 std::string(list.Longest() + 1, 'a')};
+  std::set<std::string> texts = {
+      "",     "\x80", "\xFF", "\xFF\xFF", "\xDD", "\xFD", "I",
+      "\xE2", "\xC2", "-",    "'",        " ",    "?",    std::string(list.Longest() + 1, 'a')};
+  const auto capitals = [](std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b != 0xF7 && b != 0xFF)) c = static_cast<char>(b - 0x20);
+    }
+    return out;
+  };
   for (const std::string_view head : list) {
-    for (std::size_t n = 1; n <= head.size(); ++n) texts.emplace(head.substr(0, n));
+    for (std::size_t n = 1; n <= head.size(); ++n) {
+      texts.emplace(head.substr(0, n));
+      texts.emplace(capitals(head.substr(0, n)));
+    }
     texts.emplace(std::string(head) + "a");
     texts.emplace(std::string(head) + "\xE7");
   }
@@ -46,7 +60,7 @@ void ExpectSameAsPlainScan(const DictionaryStore& store, Direction d) {
     // One plain scan for all the matches; the scan from `from` finds the first of them
     // at or after it.
     std::vector<std::size_t> matches;
-    for (auto k = PlainScan(list, text, 0); k; k = PlainScan(list, text, *k + 1)) matches.push_back(*k);
+    for (auto k = PlainScan(d, list, text, 0); k; k = PlainScan(d, list, text, *k + 1)) matches.push_back(*k);
     std::vector<std::size_t> froms = {0, n / 2, n - 1, n, n + 5};
     for (const std::size_t k : {matches.empty() ? 0 : matches.front(), matches.empty() ? 0 : matches[matches.size() / 2],
                                 matches.empty() ? 0 : matches.back()}) {
@@ -76,15 +90,19 @@ TEST(IndexedSearch, FindsWhatThePlainScanFindsInBothShippedLists) {
 // blocks and are interleaved with headwords that sort alike but do not match.
 TEST(IndexedSearch, FindsWhatThePlainScanFindsAcrossBlocks) {
   testing::FixtureSources sources;
-  const std::string tr = "ab\tx\nAb\tx\nabc\tx\naç\tx\na-b\tx\nçab\tx\nb\tx\n";
+  const std::string tr = "ab\tx\nAb\tx\nabc\tx\naç\tx\na-b\tx\nçab\tx\nb\tx\nIb\tx\nıb\tx\nib\tx\nİb\tx\n";
   for (int copy = 0; copy < 40; ++copy) {
-    for (const char* end : {"", "a", "b", "\xC3\xA7", "-a", "'"}) {  // ç in UTF-8
+    // ç, â and ı in UTF-8
+    for (const char* end : {"", "a", "b", "\xC3\xA7", "\xC3\xA2", "\xC4\xB1", "-a", "'"}) {
       sources.turkish += "ab" + std::string(end) + std::to_string(copy) + "\tx\n";
       sources.turkish += "A" + std::string(end) + std::to_string(copy) + "\ty\n";
     }
   }
   sources.turkish += tr;
-  sources.bulgarian = "а\tx\nб\tx\n";
+  for (int copy = 0; copy < 70; ++copy) {
+    sources.bulgarian += (copy % 2 ? "Б" : "б") + std::to_string(copy) + "\tx\n";
+    sources.bulgarian += (copy % 3 ? "а" : "А") + std::to_string(copy) + "\tx\n";
+  }
   const MemoryResources resources = testing::BuildFixture(sources);
   DictionaryStore store;
   store.Open(resources);

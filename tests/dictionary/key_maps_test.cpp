@@ -17,10 +17,28 @@ TEST(KeyMaps, BdsPutsCyrillicLettersOnTheUsKeys) {
       {"abcdefghijklmnoprstuvwxyz", "ьфъаеожгстнвпхдзияшкэуйщю"},
       {"ABCDEFGHIJKLMNOPRSTUVWXYZ", "ЬФЪАЕОЖГСТНВПХДЗИЯШКЭУЙЩЮ"},
       {"[{]};:'\",<.>/?", "цЦ;;мМчЧрРлЛбБ"},
-      {"qQ 0123456789!@#$%^&*()-_=+\\|`~\t\r", ""},  // no entry: swallowed
+      {"qQ 0123456789!@#$%^&*()-_=+\\|`~\t\r", "qQ 0123456789!@#$%^&*()-_=+\\|`~\t\r"},  // no entry: passes
   };
   for (const Row& r : rows) {
     EXPECT_EQ(ToUtf8(MapKeys(KeyMap::BulgarianBds, r.typed), CodePage::Windows1251), r.shown) << r.typed;
+  }
+}
+
+// The traditional phonetic layout: each Latin key carries the Cyrillic letter that sounds
+// alike, as the published table has them.
+TEST(KeyMaps, PhoneticPutsSoundAlikeCyrillicLettersOnTheUsKeys) {
+  const Row rows[] = {
+      {"abcdefghijklmnopqrstuvwxyz", "абцдефгхийклмнопярстужвьъз"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWYZ", "АБЦДЕФГХИЙКЛМНОПЯРСТУЖВЪЗ"},
+      {"X", "и"},  // ѝ, which the code page holds as и
+      {"`~[{]}\\|", "чЧшШщЩюЮ"},
+      {"kniga hlqb", "книга хляб"},
+      {";:'\",.<>/?", ";:'\",.„“/?"},
+      // The keys it has no letter for pass as they are.
+      {" 0123456789!@#$%^&*()-_=+\t\r", " 0123456789!@#$%^&*()-_=+\t\r"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(ToUtf8(MapKeys(KeyMap::BulgarianPhonetic, r.typed), CodePage::Windows1251), r.shown) << r.typed;
   }
 }
 
@@ -30,18 +48,18 @@ TEST(KeyMaps, TurkishPutsTurkishLettersOnTheUsKeys) {
       {"ABCDEFGHJKLMNOPRSTUVWXYZ", "ABCDEFGHJKLMNOPRSTUVWXYZ"},
       {"i'\"", "ıiİ"},
       {"[{]};:,<.>/?", "ğĞüÜşŞöÖçÇ.:"},
-      {"IqQ 0123456789!@#$%^&*()-_=+\\|`~\t\r", ""},
+      {"IqQ 0123456789!@#$%^&*()-_=+\\|`~\t\r", "IqQ 0123456789!@#$%^&*()-_=+\\|`~\t\r"},
+      {"ho;.a kal", "hoşça kal"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(ToUtf8(MapKeys(KeyMap::Turkish, r.typed), CodePage::Windows1254), r.shown) << r.typed;
   }
 }
 
-TEST(KeyMaps, BackspacePassesAndEverythingElseWithoutAnEntryIsSwallowed) {
-  for (KeyMap map : {KeyMap::Turkish, KeyMap::BulgarianBds}) {
-    EXPECT_EQ(MapKey(map, kBackspace), kBackspace);
-    for (int c : {0, 3, 13, 22, 24, 27, 127, 128, 0xE0, 0xFF}) {
-      EXPECT_EQ(MapKey(map, static_cast<char>(c)), 0) << c;
+TEST(KeyMaps, KeysWithoutAnEntryPassUnchanged) {
+  for (KeyMap map : {KeyMap::Turkish, KeyMap::BulgarianBds, KeyMap::BulgarianPhonetic}) {
+    for (int c : {int{kBackspace}, 3, 13, 22, 24, 27, 127, 128, 0xE0, 0xFF}) {
+      EXPECT_EQ(MapKey(map, static_cast<char>(c)), static_cast<char>(c)) << c;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/folding.h"
 #include "dictionary/resource_format.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"
@@ -39,7 +40,7 @@ TEST_F(StoreTest, HeadwordsKeepTheWordSortOrderOfTheResource) {
   EXPECT_EQ(bg[9], Bg("яхта"));
 }
 
-TEST_F(StoreTest, FindHeadwordMatchesPrefixesFoldingOnlyAsciiLetters) {
+TEST_F(StoreTest, FindHeadwordMatchesPrefixesFoldedByTheDirectionsRules) {
   struct Case {
     Direction d;
     std::string text;
@@ -47,43 +48,67 @@ TEST_F(StoreTest, FindHeadwordMatchesPrefixesFoldingOnlyAsciiLetters) {
     std::optional<std::size_t> expected;
   } cases[] = {
       {Direction::TurkishToBulgarian, "ABA", 0, 0},
-      {Direction::TurkishToBulgarian, "ac", 0, 3},                  // acaba, not the earlier aç
+      {Direction::TurkishToBulgarian, "ac", 0, 3},  // acaba, not the earlier aç
       {Direction::TurkishToBulgarian, Tr("aç"), 0, 2},
-      {Direction::TurkishToBulgarian, Tr("müşteri"), 0, 14},       // the first of the two
-      {Direction::TurkishToBulgarian, Tr("müşteri"), 15, 15},
-      {Direction::TurkishToBulgarian, "aba", 1, 1},                 // abajur, from 1
+      {Direction::TurkishToBulgarian, Tr("AÇ"), 0, 2},
+      {Direction::TurkishToBulgarian, Tr("müşteri"), 0, 14},  // the first of the two
+      {Direction::TurkishToBulgarian, Tr("MÜŞTERİ"), 15, 15},
+      {Direction::TurkishToBulgarian, "aba", 1, 1},                   // abajur, from 1
       {Direction::TurkishToBulgarian, "abajurlar", 0, std::nullopt},  // longer than every headword
-      {Direction::TurkishToBulgarian, Tr("istanbul"), 0, std::nullopt},  // İ equals only itself
+      {Direction::TurkishToBulgarian, "istanbul", 0, 8},              // İ is the capital of i
+      {Direction::TurkishToBulgarian, "ISTANBUL", 0, std::nullopt},   // I is that of ı
+      {Direction::TurkishToBulgarian, "ILIK", 0, 7},
+      {Direction::TurkishToBulgarian, "ilik", 0, std::nullopt},
+      {Direction::TurkishToBulgarian, "adli", 0, 4},  // adlî without its circumflex
+      {Direction::TurkishToBulgarian, Tr("ADLÎ"), 0, 4},
       {Direction::TurkishToBulgarian, "xq", 0, std::nullopt},
       {Direction::TurkishToBulgarian, "a", 99, std::nullopt},
-      {Direction::BulgarianToTurkish, Bg("германия"), 0, std::nullopt},
-      {Direction::BulgarianToTurkish, Bg("Германия"), 0, 2},
+      {Direction::BulgarianToTurkish, Bg("германия"), 0, 2},
+      {Direction::BulgarianToTurkish, Bg("ГЕРМАНИЯ"), 0, 2},
+      {Direction::BulgarianToTurkish, Bg("КАЛЕ"), 0, 5},
       {Direction::BulgarianToTurkish, Bg("а п"), 0, 1},
-      {Direction::BulgarianToTurkish, Bg("ап"), 0, std::nullopt},   // spaces must match
+      {Direction::BulgarianToTurkish, Bg("ап"), 0, std::nullopt},  // spaces must match
+      {Direction::BulgarianToTurkish, "ABA", 0, std::nullopt},     // Latin letters are not Cyrillic ones
   };
   for (const auto& c : cases) {
     EXPECT_EQ(store.FindHeadword(c.d, c.text, c.from), c.expected) << ToUtf8(c.text, CodePage::Windows1254);
   }
 }
 
-TEST(CompareTextAscii, ReturnsTheFoldedDifferenceOrTheLengthDifference) {
+// The difference of the first folded bytes that differ keeps its size, which the restart
+// rule of the search compares with 1.
+TEST(CompareText, ReturnsTheFoldedDifferenceOrTheLengthDifference) {
+  constexpr auto tr = Direction::TurkishToBulgarian;
+  constexpr auto bg = Direction::BulgarianToTurkish;
   struct Case {
+    Direction d;
     std::string a, b;
     int expected;
   } cases[] = {
-      {"kal", Tr("jür"), 1},
-      {"ab", "", 2},
-      {"abc", "ABD", -1},
-      {"ABA", "aba", 0},
-      {"I", "i", 0},
-      {Tr("İ"), "i", 0xDD - 'I'},
-      {Tr("ç"), Tr("Ç"), 0xE7 - 0xC7},
-      {Bg("г"), Bg("Г"), 0xE3 - 0xC3},
-      {"\xFF", "a", 0xFF - 'A'},
-      {"a", "\xFF", 'A' - 0xFF},
-      {"", "", 0},
+      {tr, "kal", Tr("jür"), 1},
+      {tr, "ab", "", 2},
+      {tr, "abc", "ABD", -1},
+      {tr, "ABA", "aba", 0},
+      {tr, "I", Tr("ı"), 0},
+      {tr, "I", "i", 0xFD - 'i'},
+      {tr, Tr("İ"), "i", 0},
+      {tr, Tr("ÇĞÖŞÜ"), Tr("çğöşü"), 0},
+      {tr, Tr("kâğıt"), Tr("KAĞIT"), 0},
+      {tr, Tr("millî"), "milli", 0},
+      {tr, Tr("Û"), "u", 0},
+      {tr, Tr("ç"), "c", 0xE7 - 'c'},  // a cedilla is not taken off
+      {tr, "\xFF", "a", 0xFF - 'a'},
+      {tr, "a", "\xFF", 'a' - 0xFF},
+      {tr, "", "", 0},
+      {bg, Bg("ХЛЯБ"), Bg("хляб"), 0},
+      {bg, Bg("г"), Bg("Г"), 0},
+      {bg, Bg("Ёж"), Bg("ёж"), 0},
+      {bg, Bg("ѝ"), Bg("и"), 0},
+      {bg, "ABC", "abc", 0},
+      {bg, Bg("б"), Bg("а"), 1},
+      {bg, "I", "i", 0},  // Bulgarian keeps the Latin pair
   };
-  for (const auto& c : cases) EXPECT_EQ(CompareTextAscii(c.a, c.b), c.expected) << c.a << " / " << c.b;
+  for (const auto& c : cases) EXPECT_EQ(CompareText(c.d, c.a, c.b), c.expected) << c.a << " / " << c.b;
 }
 
 TEST(FoldCedillas, MakesOnlyCedillasPlain) {

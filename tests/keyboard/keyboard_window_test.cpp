@@ -80,11 +80,55 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
     Keys("[\"i'");
     QCOMPARE(Box()->text(), QString("ğİıi"));
-    Keys("IqQ 1!");  // keys the Turkish Q layout has elsewhere: nothing
-    Key(QString::fromUtf8("ж"));  // a letter above 127: swallowed
-    QCOMPARE(Box()->text(), QString("ğİıi"));
     Key("\b", Qt::Key_Backspace);
     QCOMPARE(Box()->text(), QString("ğİı"));
+    // The keys the map has no letter for type as usual: space, digits, the rest.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Keys("ho;.a kal");
+    QCOMPARE(Box()->text(), QString("hoşça kal"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Keys("1!IqQ");
+    QCOMPARE(Box()->text(), QString("1!IqQ"));
+  }
+
+  // A key map's letter of the other direction's alphabet takes the box over to that
+  // direction instead of typing bytes of one code page shown in the other's; what was
+  // typed before it in neither alphabet comes along. Letters of the system's own layout
+  // stay where they are typed (the suggestions offer their translations).
+  void aLetterOfTheOtherAlphabetSwitchesTheDirection_data() {
+    QTest::addColumn<bool>("bulgarian_first");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("bulgarian_after");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("found");
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("BDS in the Turkish direction") << false << "InternalBulgarian1"
+                                                  << "ud." << true << u("кал") << true;
+    QTest::newRow("BDS: a digit before it comes along") << false << "InternalBulgarian1"
+                                                        << "1udk" << true << u("1кан") << false;
+    QTest::newRow("Internal Turkish in the Bulgarian direction") << true << "Internal1"
+                                                                 << ";eh'r" << false << u("şehir") << true;
+    QTest::newRow("Cyrillic layout in the Turkish direction")
+        << false << "Windows1" << u("кал") << false << u("кал") << false;
+    QTest::newRow("Latin letters stay in the Bulgarian direction") << true << "Windows1"
+                                                                   << "kale" << true << u("kale") << false;
+  }
+  void aLetterOfTheOtherAlphabetSwitchesTheDirection() {
+    QFETCH(bool, bulgarian_first);
+    QFETCH(QString, map);
+    QFETCH(QString, keys);
+    QFETCH(bool, bulgarian_after);
+    QFETCH(QString, box);
+    QFETCH(bool, found);
+    if (bulgarian_first) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    Item(map.toLatin1().constData())->trigger();
+    Keys(keys);
+    QCOMPARE(W().direction(), bulgarian_after ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian);
+    QCOMPARE(W().ui.ToolButton8->isChecked(), bulgarian_after);
+    QCOMPARE(Box()->text(), box);
+    QCOMPARE(W().SearchBoxColour() == kFoundColour, found);
+    if (found) QCOMPARE(W().ui.Label2->text(), box);
   }
 
   void bdsRewritesUsKeysIntoCyrillic() {
@@ -93,18 +137,31 @@ class KeyboardWindowTest : public QObject {
     QVERIFY(W().InternalBulgarianKeys);
     QVERIFY(!W().InternalTurkishKeys);
     QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 18);
-    Keys("udkdq]}");
-    QCOMPARE(Box()->text(), QString::fromUtf8("кана;;"));
+    Keys("udkdq]}");  // "q" has no letter in BDS: it passes
+    QCOMPARE(Box()->text(), QString::fromUtf8("канаq;;"));
   }
 
-  void phoneticChangesNothing() {
+  void phoneticRewritesUsKeysIntoTheLettersThatSoundAlike() {
+    W().ui.ToolButton8->click();
     Item("Internal1")->trigger();
-    const auto locks = keyboard_.locks;
     Item("InternalBulgarianPhonetic1")->trigger();
-    QVERIFY(W().InternalTurkishKeys);
-    QVERIFY(!W().InternalBulgarianKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
-    QCOMPARE(keyboard_.locks, locks);
+    QVERIFY(W().InternalBulgarianPhoneticKeys);
+    QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
+    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 20);
+    QCOMPARE(keyboard_.current, kUs);
+    Keys("kalendar");
+    QCOMPARE(Box()->text(), QString::fromUtf8("календар"));
+    QCOMPARE(W().SearchBoxColour(), kFoundColour);
+    for (int i = 0; i < 8; ++i) Key("\b", Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), QString());
+    Keys("1 w`[]\\yqx");  // digits and space pass as they are
+    QCOMPARE(Box()->text(), QString::fromUtf8("1 вчшщюъяь"));
+    // Another way of typing turns the phonetic map off.
+    Item("InternalBulgarian1")->trigger();
+    QVERIFY(!W().InternalBulgarianPhoneticKeys);
+    QVERIFY(W().InternalBulgarianKeys);
+    Item("Windows1")->trigger();
+    QVERIFY(!W().InternalBulgarianPhoneticKeys && !W().InternalBulgarianKeys);
   }
 
   void enterAddsAFoundHeadwordToTheDropDownList() {
@@ -115,7 +172,7 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(W().ui.ComboBox1->count(), 2);
     QCOMPARE(W().ui.ComboBox1->itemText(1), QString("aba"));
 
-    // With a map on, Enter still adds, and is then swallowed.
+    // With a map on, Enter adds too.
     Item("Internal1")->trigger();
     Key("\r", Qt::Key_Return);
     QCOMPARE(W().ui.ComboBox1->count(), 3);
@@ -128,6 +185,15 @@ class KeyboardWindowTest : public QObject {
     Box()->setText("aba");
     Key("\r", Qt::Key_Return);
     QCOMPARE(W().ui.ComboBox1->count(), 3);
+
+    // In the Bulgarian direction a found Bulgarian word is added.
+    Item("Windows1")->trigger();
+    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    Keys(QString::fromUtf8("кал"));
+    QCOMPARE(W().SearchBoxColour(), kFoundColour);
+    Key("\r", Qt::Key_Return);
+    QCOMPARE(W().ui.ComboBox1->count(), 4);
+    QCOMPARE(W().ui.ComboBox1->itemText(3), QString::fromUtf8("кал"));
   }
 
   void menuItemsAndFocusSwitchTheLayout() {

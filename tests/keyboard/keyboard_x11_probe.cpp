@@ -29,6 +29,9 @@ int Group() {
   return state.group;
 }
 
+// The bound of every wait: generous, for a loaded machine only makes the answers late.
+constexpr int kWaitMs = 30000;
+
 int fails = 0;
 void Expect(bool ok, const char* what) {
   std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
@@ -57,24 +60,24 @@ int main(int argc, char** argv) {
   auto w = std::make_unique<tarvelo::TKarpuz>(tarvelo::testing::FullSizeResources(), dir.filePath("lock"));
   w->show();
   w->activateWindow();
-  Expect(QTest::qWaitForWindowActive(w.get()), "the main window is active");
+  Expect(QTest::qWaitForWindowActive(w.get(), kWaitMs), "the main window is active");
   w->ui.ComboBox1->setFocus();
-  Expect(QTest::qWaitFor([] { return Group() == 1; }), "the search box in the Turkish direction selects tr");
+  Expect(QTest::qWaitFor([] { return Group() == 1; }, kWaitMs), "the search box in the Turkish direction selects tr");
   w->ui.ToolButton8->click();
-  Expect(QTest::qWaitFor([] { return Group() == 2; }), "the Bulgarian direction selects bg");
+  Expect(QTest::qWaitFor([] { return Group() == 2; }, kWaitMs), "the Bulgarian direction selects bg");
 
   QProcess other;
   other.start(QCoreApplication::applicationFilePath(), {"--other"});
-  Expect(QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 10000),
+  Expect(QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, kWaitMs),
          "another program takes the focus");
-  Expect(QTest::qWaitFor([] { return Group() == 0; }), "the user's group comes back");
+  Expect(QTest::qWaitFor([] { return Group() == 0; }, kWaitMs), "the user's group comes back");
   other.kill();
   other.waitForFinished();
 
   w->activateWindow();
   w->ui.ComboBox1->setFocus();
   if (QTest::qWaitForWindowActive(w.get())) {
-    Expect(QTest::qWaitFor([] { return Group() == 2; }), "coming back to the search box selects bg again");
+    Expect(QTest::qWaitFor([] { return Group() == 2; }, kWaitMs), "coming back to the search box selects bg again");
   }
   w.reset();
   Expect(Group() == 0, "closing the window leaves the user's group");

@@ -6,7 +6,7 @@
 tarvelo="$1"
 cli="$2"
 . "$(dirname "$0")/../shell/desktop_session.sh"
-desktop_session word_book_desktop_test 250 xdotool xwininfo
+desktop_session word_book_desktop_test
 book="$XDG_DATA_HOME/tarvelo/wordbook.tsv"
 mkdir -p "$XDG_DATA_HOME/tarvelo"
 
@@ -14,14 +14,11 @@ start() {  # starts the program and waits for its main window (sets pid and main
   "$tarvelo" >/dev/null 2>&1 &
   pid=$!
   pids="$pid $pids"
-  main=""
-  for i in $(seq 150); do main=$(window_named Tarvelo); [ -n "$main" ] && break; sleep 0.1; done
-  [ -n "$main" ] || { echo "FAIL the main window did not appear"; exit 1; }
-  xdotool windowactivate --sync "$main" 2>/dev/null
+  main=$(wait_window Tarvelo) || { echo "FAIL the main window did not appear"; exit 1; }
 }
 stop() {  # SIGTERM, as a logout sends it; the program must end with status 0
   kill -TERM "$pid"
-  for i in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  until_true sh -c "! kill -0 $pid"
   wait "$pid"
   status=$?
   [ "$status" = 0 ] && echo "ok   SIGTERM ends the program" || { echo "FAIL SIGTERM: status $status"; fail=1; }
@@ -34,6 +31,8 @@ star() {  # star WORD: looks WORD up in the search box and stars it with Ctrl+D
 in_book() { grep -q "^tr	$1	" "$book"; }
 
 start
+xdotool windowactivate "$main" 2>/dev/null
+check "the main window is active" active "$main"
 star kitap
 check "the star writes kitap into the word book" in_book kitap
 "$cli" wordbook add tr ev || { echo "FAIL tarvelo-cli wordbook add tr ev"; fail=1; }
@@ -49,20 +48,21 @@ check "nothing is left beside the word book" sh -c "! ls '$XDG_DATA_HOME/tarvelo
 rm -f "$book"
 mkdir "$book"
 start
+other_window() { xdotool search --onlyvisible --name "^Tarvelo\$" | grep -v "^$main\$" | head -1; }
+message_up() { [ -n "$(other_window)" ]; }
 message=""
-for i in $(seq 50); do
-  message=$(xdotool search --onlyvisible --name "^Tarvelo\$" | grep -v "^$main\$" | head -1)
-  [ -n "$message" ] && break
-  sleep 0.1
-done
+until_true message_up && message=$(other_window)
 shot word-book-unreadable.png
 if [ -n "$message" ]; then
   echo "ok   an unreadable word book is reported"
-  xdotool windowactivate --sync "$message" key Return 2>/dev/null
+  xdotool windowactivate "$message" 2>/dev/null
+  check "the message takes the keyboard" active "$message"
+  xdotool key Return
 else
   echo "FAIL no message about the unreadable word book"; fail=1
 fi
-xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool windowactivate "$main" 2>/dev/null
+check "the main window has the keyboard again" active "$main"
 star ev
 stop
 check "the unreadable word book is left as it is" test -d "$book"

@@ -11,7 +11,7 @@ cases=(
   "tarvelo-cli lookup |tr bg"
   "tarvelo-cli list b|bg"
   "tarvelo-cli lookup tr |"
-  "tarvelo-cli keys |turkish bds"
+  "tarvelo-cli keys |turkish bds phonetic"
   "tarvelo-cli conjugate gelmek --tense f|future"
   "tarvelo-cli conjugate gelmek --compound |di mis se"
   "tarvelo-cli conjugate gelmek --n|--negative"

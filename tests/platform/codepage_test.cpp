@@ -51,6 +51,16 @@ TEST(CodePage, CharactersTheCodePageCannotHoldBecomeQuestionMarks) {
   }
 }
 
+// Windows-1251 has no "ѝ": a Bulgarian text typed or copied with it reads "и", so that the
+// pronoun finds its headword; the other code pages still cannot hold it.
+TEST(CodePage, TheBulgarianIWithGraveReadsAsI) {
+  std::string out;
+  EXPECT_TRUE(TryFromUtf8("ѝ Ѝ", CodePage::Windows1251, out));
+  EXPECT_EQ(out, "\xE8 \xC8");
+  EXPECT_FALSE(TryFromUtf8("ѝ", CodePage::Windows1254, out));
+  EXPECT_EQ(ToUtf8("\xE8", CodePage::Windows1251), "и");
+}
+
 TEST(CodePage, UndefinedBytesDecodeToTheReplacementCharacter) {
   EXPECT_EQ(ByteToUnicode(0x98, CodePage::Windows1251), U'\uFFFD');
   EXPECT_EQ(ByteToUnicode(0x81, CodePage::Windows1254), U'\uFFFD');

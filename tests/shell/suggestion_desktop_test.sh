@@ -8,7 +8,7 @@
 # Pictures go to $TARVELO_SHOT_DIR when it is set. Exit 77 (skipped) without the tools.
 tarvelo="$1"
 . "$(dirname "$0")/desktop_session.sh"
-desktop_session suggestion_desktop_test 200 xdotool xclip xwininfo setxkbmap import
+desktop_session suggestion_desktop_test xclip setxkbmap import
 
 clipboard_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
 # What the search box holds, copied out of it as a person would.
@@ -25,19 +25,18 @@ find_strip_word() {
   sx=$((ox + ${at% *})) sy=$((oy + height - 22 + ${at#* }))
 }
 
-"$tarvelo" >/dev/null 2>&1 &
+"$tarvelo" >"$HOME/tarvelo.out" 2>&1 &
 pids="$! $pids"
-main=""
-for i in $(seq 150); do main=$(window_named Tarvelo); [ -n "$main" ] && break; sleep 0.1; done
-[ -n "$main" ] || { echo "FAIL the main window did not appear"; exit 1; }
-xdotool windowactivate --sync "$main" 2>/dev/null
+main=$(wait_window Tarvelo) || { echo "FAIL the main window did not appear"; cat "$HOME/tarvelo.out"; exit 1; }
+check "the main window is active at start" active "$main"
 # The inside of the main window on the screen.
 geometry() { xwininfo -id "$main" | sed -n "s/.*$1: *//p"; }
 ox=$(geometry "Absolute upper-left X") oy=$(geometry "Absolute upper-left Y")
 width=$(geometry Width) height=$(geometry Height)
 
 # kitabı typed on a Turkish keyboard: the strip at the foot of the window offers kitap; a
-# click on its first word.
+# click on its first word. The keys reach the program before the change back to "us" (one
+# stream of events), so they are read on the Turkish keyboard however late it reads them.
 setxkbmap tr
 xdotool key --delay 40 ctrl+l
 xdotool type --delay 60 "kitabı"
@@ -53,23 +52,16 @@ if [ -n "$sx" ]; then
 fi
 
 # evlerde copied while the window is hidden to the tray: the popup brings up ev.
-tray=$(xdotool search --onlyvisible --class trayer 2>/dev/null | head -1)
-if [ -n "$tray" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-  check "a left click on the tray icon hides the window" hidden "$main"
-  xdotool mousemove 10 10
-  printf 'evlerde' | xclip -selection clipboard
-  popup=""
-  for i in $(seq 50); do popup=$(window_named popup); [ -n "$popup" ] && break; sleep 0.1; done
-  if [ -n "$popup" ]; then
-    echo "ok   copying evlerde shows the popup"
-    sleep 0.3
-    shot suggestion-popup-evlerde.png
-  else
-    echo "FAIL no popup for evlerde"; fail=1
-  fi
+tray=$(tray_window)
+check "the program's icon is in the tray" tray_has_icon "$tray"
+eval "$(xdotool getwindowgeometry --shell "$tray")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1 mousemove 10 10
+check "a left click on the tray icon hides the window" hidden "$main"
+printf 'evlerde' | xclip -selection clipboard 2>/dev/null
+if popup=$(wait_window popup); then
+  echo "ok   copying evlerde shows the popup"
+  shot suggestion-popup-evlerde.png
 else
-  echo "FAIL no tray host window"; fail=1
+  echo "FAIL no popup for evlerde"; fail=1
 fi
 exit $fail

@@ -10,16 +10,6 @@ namespace tarvelo::suggest {
 namespace {
 
 std::string Tr(std::string_view utf8) { return FromUtf8(utf8, CodePage::Windows1254); }
-std::string Bg(std::string_view utf8) { return FromUtf8(utf8, CodePage::Windows1251); }
-
-TEST(Folding, TurkishCapitalsByTurkishRules) {
-  EXPECT_EQ(FoldTurkish(Tr("KİTAP IŞIK ÇÖĞÜŞ Âb")), Tr("kitap ışık çöğüş âb"));
-}
-
-TEST(Folding, CyrillicCapitals) {
-  EXPECT_EQ(FoldCyrillic(Bg("КНИГА Ъгъл ЯЮ Ё")), Bg("книга ъгъл яю ё"));
-  EXPECT_EQ(FoldCyrillic(Bg("Ђ Ї Ў")), Bg("ђ ї ў"));
-}
 
 TEST(Folding, SkeletonTakesTheMarksOff) {
   EXPECT_EQ(TurkishSkeleton(Tr("çğıöşüâîû")), "cgiosuaiu");

@@ -249,6 +249,18 @@ TEST(Suggest, OtherLanguage) {
   for (const Expected& e : cases) ExpectFirst(e);
 }
 
+// Bulgarian as chats write it, read in the Bulgarian list; in the Turkish list the same
+// text is a Turkish word or nothing.
+TEST(Suggest, BulgarianInLatinLetters) {
+  const Expected cases[] = {
+      {kBg, "kniga", "книга", "latin"},  {kBg, "hlyab", "хляб", "latin"},      {kBg, "hliab", "хляб", "latin"},
+      {kBg, "HLYAB", "хляб", "latin"},   {kBg, "zdravey", "здравей", "latin"}, {kBg, "4ovek", "човек", "latin"},
+      {kBg, "chovek", "човек", "latin"}, {kBg, "kashta", "къща", "latin"},     {kBg, "ku6ta", "къща", "latin"},
+  };
+  for (const Expected& e : cases) ExpectFirst(e);
+  for (const Shown& s : Suggest(kTr, "hlyab")) EXPECT_NE(s.kind, "latin") << s.headword;
+}
+
 TEST(Suggest, AnExactHeadwordIsNeverPushedDown) {
   // Headwords that are also forms, letters or typos of other headwords.
   const struct {

@@ -264,8 +264,8 @@ Resources Build(const Sources& sources) {
   Resources out;
   out["DAT2"] = JoinHeadwords(tr);
   out["DAT5"] = JoinHeadwords(bg);
-  out["IDX2"] = dict::BuildHeadwordIndex(out["DAT2"]);
-  out["IDX5"] = dict::BuildHeadwordIndex(out["DAT5"]);
+  out["IDX2"] = dict::BuildHeadwordIndex(Direction::TurkishToBulgarian, out["DAT2"]);
+  out["IDX5"] = dict::BuildHeadwordIndex(Direction::BulgarianToTurkish, out["DAT5"]);
   std::string& dat3 = out["DAT3"];
   std::string& dat4 = out["DAT4"];
   std::string& dat6 = out["DAT6"];

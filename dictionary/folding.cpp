@@ -1,0 +1,98 @@
+#include "dictionary/folding.h"
+
+#include <array>
+#include <utility>
+
+namespace tarvelo {
+namespace {
+
+using ByteTable = std::array<unsigned char, 256>;
+
+constexpr ByteTable Identity() {
+  ByteTable t{};
+  for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+  return t;
+}
+
+constexpr ByteTable TurkishLower() {
+  ByteTable t = Identity();
+  for (int b = 'A'; b <= 'Z'; ++b) t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b + 0x20);
+  t['I'] = 0xFD;  // ı
+  // À … Þ (Ç Ğ Ö Ş Ü Â Î Û among them) are 0x20 below their small letters; × is no letter.
+  for (int b = 0xC0; b <= 0xDE; ++b) {
+    if (b != 0xD7) t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b + 0x20);
+  }
+  t[0xDD] = 'i';   // İ
+  t[0x8A] = 0x9A;  // Š
+  t[0x8C] = 0x9C;  // Œ
+  t[0x9F] = 0xFF;  // Ÿ
+  return t;
+}
+
+constexpr ByteTable TurkishFold() {
+  ByteTable t = TurkishLower();
+  for (auto& b : t) {
+    switch (b) {
+      case 0xE2: b = 'a'; break;  // â
+      case 0xEE: b = 'i'; break;  // î
+      case 0xFB: b = 'u'; break;  // û
+      default: break;
+    }
+  }
+  return t;
+}
+
+constexpr ByteTable BulgarianLower() {
+  ByteTable t = Identity();
+  for (int b = 'A'; b <= 'Z'; ++b) t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b + 0x20);
+  for (int b = 0xC0; b <= 0xDF; ++b) t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b + 0x20);  // А–Я
+  // The other Cyrillic capitals of the code page (Ё and the Serbian, Macedonian, Ukrainian
+  // and Belarusian letters: Bulgarian uses none of them, but a copied text may).
+  constexpr std::pair<unsigned char, unsigned char> kOthers[] = {
+      {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2},
+      {0xA3, 0xBC}, {0xA5, 0xB4}, {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
+  };
+  for (const auto& [capital, small] : kOthers) t[capital] = small;
+  return t;
+}
+
+constexpr ByteTable kTurkishLower = TurkishLower();
+constexpr ByteTable kTurkishFold = TurkishFold();
+constexpr ByteTable kBulgarianLower = BulgarianLower();
+
+const ByteTable& LowerTable(Direction d) {
+  return d == Direction::TurkishToBulgarian ? kTurkishLower : kBulgarianLower;
+}
+// Bulgarian compares its small letters as they are.
+const ByteTable& FoldTable(Direction d) { return d == Direction::TurkishToBulgarian ? kTurkishFold : kBulgarianLower; }
+
+std::string Mapped(const ByteTable& table, std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+}  // namespace
+
+unsigned char LowerLetter(Direction d, unsigned char byte) { return LowerTable(d)[byte]; }
+
+std::string LowerCase(Direction d, std::string_view text) { return Mapped(LowerTable(d), text); }
+
+unsigned char FoldedLetter(Direction d, unsigned char byte) { return FoldTable(d)[byte]; }
+
+std::string FoldText(Direction d, std::string_view text) { return Mapped(FoldTable(d), text); }
+
+int CompareText(Direction d, std::string_view a, std::string_view b) {
+  const ByteTable& fold = FoldTable(d);
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x == y) continue;
+    const int fx = fold[x], fy = fold[y];
+    if (fx != fy) return fx - fy;
+  }
+  return static_cast<int>(a.size()) - static_cast<int>(b.size());
+}
+
+}  // namespace tarvelo
