@@ -206,10 +206,7 @@ void FormsPanel::Toggled(bool on) {
     Toggle->setChecked(false);
     const QString verb = ToQString(window_->ui.Label2->Bytes(), CodePage::Windows1254);
     window_->tverbsExecute();
-    if (Tconug* dialog = window_->Conjugator()) {
-      dialog->Edit1->setText(verb);
-      dialog->Conjugate();
-    }
+    if (Tconug* dialog = window_->Conjugator()) dialog->ConjugateVerb(verb);
     return;
   }
   if (on && !paradigm_.forms.empty())

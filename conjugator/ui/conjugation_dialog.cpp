@@ -5,19 +5,21 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QToolBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <initializer_list>
+#include <memory>
 
+#include "conjugator/conjugation_book.h"
 #include "conjugator/ui/sheet_take_away.h"
 #include "platform/codepage.h"
 #include "platform/qt/fonts.h"
@@ -72,8 +74,10 @@ QLabel* SuffixLabel(QWidget* parent, const char* name, const QString& text, cons
 
 }  // namespace
 
-Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                                      Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+Tconug::Tconug(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      ui_(std::make_unique<Ui>()) {
   setObjectName(QStringLiteral("conug"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Fiiler"));
@@ -83,77 +87,79 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   setFont(base);
   CentreOnScreen(*this);
 
-  GroupBox1 = Place(new QGroupBox(this), "GroupBox1", QRect(0, -3, 601, 355));
+  ui_->GroupBox1 = Place(new QGroupBox(this), "GroupBox1", QRect(0, -3, 601, 355));
 
   // Tool bar 1: conjugate | affirmative negative | question | ö ü ı ğ ş ç |
-  ToolBar1 = Place(new QToolBar(GroupBox1), "ToolBar1", QRect(2, 9, 597, 25));
-  ToolBar1->setIconSize(QSize(16, 16));
-  ToolButton1 = Button("ToolButton1", QStringLiteral("\u25B6"), QStringLiteral("Спрегни"));
-  ToolButton4 = Button("ToolButton4", QStringLiteral("+"), QStringLiteral("Положително"), true);
-  ToolButton5 = Button("ToolButton5", QStringLiteral("\u2212"), QStringLiteral("Отрицателно"), true);
-  ToolButton11 = Button("ToolButton11", QStringLiteral("?"), QStringLiteral("Въпросително"), true);
-  ToolButton18 = Button("ToolButton18", QStringLiteral("ö"), QStringLiteral("ö"));
-  ToolButton19 = Button("ToolButton19", QStringLiteral("ü"), QStringLiteral("ü"));
-  ToolButton20 = Button("ToolButton20", QStringLiteral("ı"), QStringLiteral("ı"));
-  ToolButton21 = Button("ToolButton21", QStringLiteral("ğ"), QStringLiteral("ğ"));
-  ToolButton22 = Button("ToolButton22", QStringLiteral("ş"), QStringLiteral("ş"));
-  ToolButton23 = Button("ToolButton23", QStringLiteral("ç"), QStringLiteral("ç"));
-  ToolBar1->addSeparator();
-  ToolBar1->addWidget(ToolButton1);
-  ToolBar1->addSeparator();
-  ToolBar1->addWidget(ToolButton4);
-  ToolBar1->addWidget(ToolButton5);
-  ToolBar1->addSeparator();
-  ToolBar1->addWidget(ToolButton11);
-  ToolBar1->addSeparator();
-  for (QToolButton* b : {ToolButton18, ToolButton19, ToolButton20, ToolButton21, ToolButton22, ToolButton23}) {
-    ToolBar1->addWidget(b);
+  ui_->ToolBar1 = Place(new QToolBar(ui_->GroupBox1), "ToolBar1", QRect(2, 9, 597, 25));
+  ui_->ToolBar1->setIconSize(QSize(16, 16));
+  ui_->ToolButton1 = Button("ToolButton1", QStringLiteral("\u25B6"), QStringLiteral("Спрегни"));
+  ui_->ToolButton4 = Button("ToolButton4", QStringLiteral("+"), QStringLiteral("Положително"), true);
+  ui_->ToolButton5 = Button("ToolButton5", QStringLiteral("\u2212"), QStringLiteral("Отрицателно"), true);
+  ui_->ToolButton11 = Button("ToolButton11", QStringLiteral("?"), QStringLiteral("Въпросително"), true);
+  ui_->ToolButton18 = Button("ToolButton18", QStringLiteral("ö"), QStringLiteral("ö"));
+  ui_->ToolButton19 = Button("ToolButton19", QStringLiteral("ü"), QStringLiteral("ü"));
+  ui_->ToolButton20 = Button("ToolButton20", QStringLiteral("ı"), QStringLiteral("ı"));
+  ui_->ToolButton21 = Button("ToolButton21", QStringLiteral("ğ"), QStringLiteral("ğ"));
+  ui_->ToolButton22 = Button("ToolButton22", QStringLiteral("ş"), QStringLiteral("ş"));
+  ui_->ToolButton23 = Button("ToolButton23", QStringLiteral("ç"), QStringLiteral("ç"));
+  ui_->ToolBar1->addSeparator();
+  ui_->ToolBar1->addWidget(ui_->ToolButton1);
+  ui_->ToolBar1->addSeparator();
+  ui_->ToolBar1->addWidget(ui_->ToolButton4);
+  ui_->ToolBar1->addWidget(ui_->ToolButton5);
+  ui_->ToolBar1->addSeparator();
+  ui_->ToolBar1->addWidget(ui_->ToolButton11);
+  ui_->ToolBar1->addSeparator();
+  for (QToolButton* b : {ui_->ToolButton18, ui_->ToolButton19, ui_->ToolButton20, ui_->ToolButton21, ui_->ToolButton22,
+                         ui_->ToolButton23}) {
+    ui_->ToolBar1->addWidget(b);
   }
-  ToolBar1->addSeparator();
-  TakeAway = new SheetTakeAway(this);
-  ToolButton4->setChecked(true);
+  ui_->ToolBar1->addSeparator();
+  ui_->TakeAway = new SheetTakeAway(this, ui_->ToolBar1);
+  ui_->ToolButton4->setChecked(true);
 
   // The input row.
-  Label2 = Place(new QLabel(QStringLiteral("Въведете тук глагола&"), GroupBox1), "Label2", QRect(204, 39, 187, 13));
-  ToolBar2 = Place(new QToolBar(GroupBox1), "ToolBar2", QRect(203, 54, 392, 28));
-  Edit1 = new QLineEdit;
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setFixedSize(304, 24);
-  Edit1->setFont(LabelFont(13));
-  Label2->setBuddy(Edit1);
-  ToolButton14 = Button("ToolButton14", QStringLiteral("\u25B6"), QStringLiteral("Спрегни"));
-  ToolButton16 = Button("ToolButton16", QStringLiteral("\u21C4"), QStringLiteral("Потърси в речника"));
-  for (QToolButton* b : {ToolButton14, ToolButton16}) b->setFixedSize(28, 24);
-  ToolBar2->addWidget(Edit1);
-  ToolBar2->addSeparator();
-  ToolBar2->addWidget(ToolButton14);
-  ToolBar2->addSeparator();
-  ToolBar2->addWidget(ToolButton16);
-  GroupBox2 = Place(new QGroupBox(GroupBox1), "GroupBox2", QRect(204, 79, 390, 7));
+  ui_->Label2 =
+      Place(new QLabel(QStringLiteral("Въведете тук глагола&"), ui_->GroupBox1), "Label2", QRect(204, 39, 187, 13));
+  ui_->ToolBar2 = Place(new QToolBar(ui_->GroupBox1), "ToolBar2", QRect(203, 54, 392, 28));
+  ui_->Edit1 = new QLineEdit;
+  ui_->Edit1->setObjectName(QStringLiteral("Edit1"));
+  ui_->Edit1->setFixedSize(304, 24);
+  ui_->Edit1->setFont(LabelFont(13));
+  ui_->Label2->setBuddy(ui_->Edit1);
+  ui_->ToolButton14 = Button("ToolButton14", QStringLiteral("\u25B6"), QStringLiteral("Спрегни"));
+  ui_->ToolButton16 = Button("ToolButton16", QStringLiteral("\u21C4"), QStringLiteral("Потърси в речника"));
+  for (QToolButton* b : {ui_->ToolButton14, ui_->ToolButton16}) b->setFixedSize(28, 24);
+  ui_->ToolBar2->addWidget(ui_->Edit1);
+  ui_->ToolBar2->addSeparator();
+  ui_->ToolBar2->addWidget(ui_->ToolButton14);
+  ui_->ToolBar2->addSeparator();
+  ui_->ToolBar2->addWidget(ui_->ToolButton16);
+  ui_->GroupBox2 = Place(new QGroupBox(ui_->GroupBox1), "GroupBox2", QRect(204, 79, 390, 7));
 
   // The sheet.
-  Panel1 = CreamPanel(GroupBox1, "Panel1", QRect(204, 90, 391, 259), true);
-  Label1 = Place(new QLabel(Panel1), "Label1", QRect(9, 9, 364, 19));
-  Label1->setFont(LabelFont(15, true));
-  re1 = Place(new RichTextView(Panel1), "re1", QRect(30, 27, 349, 148));
-  re1->setReadOnly(true);
-  re1->setFrameShape(QFrame::NoFrame);
-  re1->setPalette(Panel1->palette());
-  re1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  re1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Label6 = Place(new QLabel(QStringLiteral("Примерен превод на това време (с гл. \"уча\"):"), Panel1), "Label6",
-                 QRect(12, 198, 370, 19));
+  ui_->Panel1 = CreamPanel(ui_->GroupBox1, "Panel1", QRect(204, 90, 391, 259), true);
+  ui_->Label1 = Place(new QLabel(ui_->Panel1), "Label1", QRect(9, 9, 364, 19));
+  ui_->Label1->setFont(LabelFont(15, true));
+  ui_->re1 = Place(new RichTextView(ui_->Panel1), "re1", QRect(30, 27, 349, 148));
+  ui_->re1->setReadOnly(true);
+  ui_->re1->setFrameShape(QFrame::NoFrame);
+  ui_->re1->setPalette(ui_->Panel1->palette());
+  ui_->re1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_->re1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ui_->Label6 = Place(new QLabel(QStringLiteral("Примерен превод на това време (с гл. \"уча\"):"), ui_->Panel1),
+                      "Label6", QRect(12, 198, 370, 19));
   QFont f6 = LabelFont(11, true);
   f6.setUnderline(true);
-  Label6->setFont(f6);
-  Label7 = Place(new QLabel(Panel1), "Label7", QRect(21, 222, 358, 28));
-  Label7->setFont(LabelFont(13));
+  ui_->Label6->setFont(f6);
+  ui_->Label7 = Place(new QLabel(ui_->Panel1), "Label7", QRect(21, 222, 358, 28));
+  ui_->Label7->setFont(LabelFont(13));
 
   // The tenses.
-  GroupBox4 = Place(new QGroupBox(QStringLiteral("Zaman"), GroupBox1), "GroupBox4", QRect(6, 36, 193, 313));
-  QFont bold_caption = GroupBox4->font();
+  ui_->GroupBox4 = Place(new QGroupBox(QStringLiteral("Zaman"), ui_->GroupBox1), "GroupBox4", QRect(6, 36, 193, 313));
+  QFont bold_caption = ui_->GroupBox4->font();
   bold_caption.setBold(true);
-  GroupBox4->setFont(bold_caption);
+  ui_->GroupBox4->setFont(bold_caption);
   const struct {
     const char* label_name;
     const char* suffix;
@@ -163,36 +169,38 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
     const char* caption;
     int button_y;
   } tenses[] = {
-      {"Label8", "-iyor", 15, &RadioButton3, "RadioButton3", "Сегашно", 16},
-      {"Label9", "-di", 33, &RadioButton4, "RadioButton4", "Минало свид.", 35},
-      {"Label10", "-miş", 51, &RadioButton5, "RadioButton5", "Минало несвид.", 54},
-      {"Label11", "-r", 71, &RadioButton6, "RadioButton6", "Широко", 72},
-      {"Label12", "-ecek", 89, &RadioButton7, "RadioButton7", "Бъдеще", 91},
-      {"Label13", "-se", 108, &RadioButton11, "RadioButton11", "Условно", 110},
-      {"Label16", "-e", 129, &RadioButton1, "RadioButton1", "Желателно", 127},
-      {"Label15", "-", 150, &RadioButton8, "RadioButton8", "Заповедно", 144},
-      {"Label14", "-meli", 168, &RadioButton2, "RadioButton2", "\"Трябва\"", 165},
+      {"Label8", "-iyor", 15, &ui_->RadioButton3, "RadioButton3", "Сегашно", 16},
+      {"Label9", "-di", 33, &ui_->RadioButton4, "RadioButton4", "Минало свид.", 35},
+      {"Label10", "-miş", 51, &ui_->RadioButton5, "RadioButton5", "Минало несвид.", 54},
+      {"Label11", "-r", 71, &ui_->RadioButton6, "RadioButton6", "Широко", 72},
+      {"Label12", "-ecek", 89, &ui_->RadioButton7, "RadioButton7", "Бъдеще", 91},
+      {"Label13", "-se", 108, &ui_->RadioButton11, "RadioButton11", "Условно", 110},
+      {"Label16", "-e", 129, &ui_->RadioButton1, "RadioButton1", "Желателно", 127},
+      {"Label15", "-", 150, &ui_->RadioButton8, "RadioButton8", "Заповедно", 144},
+      {"Label14", "-meli", 168, &ui_->RadioButton2, "RadioButton2", "\"Трябва\"", 165},
   };
   QFont plain = font();
   plain.setBold(false);
   for (const auto& t : tenses) {
-    SuffixLabel(GroupBox4, t.label_name, QString::fromUtf8(t.suffix), QRect(6, t.label_y, 49, 16));
-    *t.button = Place(new QRadioButton(QString::fromUtf8(t.caption), GroupBox4), t.button_name,
+    SuffixLabel(ui_->GroupBox4, t.label_name, QString::fromUtf8(t.suffix), QRect(6, t.label_y, 49, 16));
+    *t.button = Place(new QRadioButton(QString::fromUtf8(t.caption), ui_->GroupBox4), t.button_name,
                       QRect(63, t.button_y, 125, 17));
     (*t.button)->setFont(plain);
   }
-  RadioButton3->setChecked(true);
+  ui_->RadioButton3->setChecked(true);
 
-  GroupBox3 = Place(new QGroupBox(QStringLiteral("Възможност"), GroupBox4), "GroupBox3", QRect(6, 189, 181, 40));
-  GroupBox3->setFont(plain);
-  SuffixLabel(GroupBox3, "Label17", QStringLiteral("-ebil"), QRect(4, 16, 49, 16));
-  RadioButton9 = Place(new QCheckBox(QStringLiteral("\"Мога\""), GroupBox3), "RadioButton9", QRect(58, 16, 110, 17));
-  GroupBox5 = Place(new QGroupBox(GroupBox4), "GroupBox5", QRect(6, 228, 184, 7));
-  CheckBox1 = Place(new QCheckBox(QStringLiteral("\"Сложни времена\"***"), GroupBox4), "CheckBox1",
-                    QRect(8, 240, 172, 16));
-  CheckBox1->setFont(plain);
-  CheckBox1->setToolTip(QStringLiteral("Условно наречени така"));
-  Panel2 = Place(new QFrame(GroupBox4), "Panel2", QRect(3, 258, 184, 52));
+  ui_->GroupBox3 =
+      Place(new QGroupBox(QStringLiteral("Възможност"), ui_->GroupBox4), "GroupBox3", QRect(6, 189, 181, 40));
+  ui_->GroupBox3->setFont(plain);
+  SuffixLabel(ui_->GroupBox3, "Label17", QStringLiteral("-ebil"), QRect(4, 16, 49, 16));
+  ui_->RadioButton9 =
+      Place(new QCheckBox(QStringLiteral("\"Мога\""), ui_->GroupBox3), "RadioButton9", QRect(58, 16, 110, 17));
+  ui_->GroupBox5 = Place(new QGroupBox(ui_->GroupBox4), "GroupBox5", QRect(6, 228, 184, 7));
+  ui_->CheckBox1 = Place(new QCheckBox(QStringLiteral("\"Сложни времена\"***"), ui_->GroupBox4), "CheckBox1",
+                         QRect(8, 240, 172, 16));
+  ui_->CheckBox1->setFont(plain);
+  ui_->CheckBox1->setToolTip(QStringLiteral("Условно наречени така"));
+  ui_->Panel2 = Place(new QFrame(ui_->GroupBox4), "Panel2", QRect(3, 258, 184, 52));
   const struct {
     const char* label_name;
     const char* suffix;
@@ -201,35 +209,36 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
     const char* caption;
     int y;
   } compounds[] = {
-      {"Label3", "-dı (4)", &di4, "di4", "Несвършено", 0},
-      {"Label4", "-miş (4)", &mis4, "mis4", "Съмнително :-)", 18},
-      {"Label5", "-se (2)", &se2, "se2", "Условно", 36},
+      {"Label3", "-dı (4)", &ui_->di4, "di4", "Несвършено", 0},
+      {"Label4", "-miş (4)", &ui_->mis4, "mis4", "Съмнително :-)", 18},
+      {"Label5", "-se (2)", &ui_->se2, "se2", "Условно", 36},
   };
   for (const auto& c : compounds) {
-    SuffixLabel(Panel2, c.label_name, QString::fromUtf8(c.suffix), QRect(0, c.y, 54, 16));
-    *c.button = Place(new QRadioButton(QString::fromUtf8(c.caption), Panel2), c.button_name, QRect(57, c.y, 125, 17));
+    SuffixLabel(ui_->Panel2, c.label_name, QString::fromUtf8(c.suffix), QRect(0, c.y, 54, 16));
+    *c.button =
+        Place(new QRadioButton(QString::fromUtf8(c.caption), ui_->Panel2), c.button_name, QRect(57, c.y, 125, 17));
     (*c.button)->setFont(plain);
     (*c.button)->setEnabled(false);
   }
 
-  connect(ToolButton1, &QToolButton::clicked, this, &Tconug::Conjugate);
-  connect(ToolButton14, &QToolButton::clicked, this, &Tconug::Conjugate);
-  connect(Edit1, &QLineEdit::returnPressed, this, &Tconug::Conjugate);
-  connect(ToolButton4, &QToolButton::clicked, this, &Tconug::ToolButton4Click);
-  connect(ToolButton5, &QToolButton::clicked, this, &Tconug::ToolButton5Click);
-  connect(ToolButton11, &QToolButton::clicked, this, &Tconug::ToolButton11Click);
-  connect(CheckBox1, &QCheckBox::clicked, this, &Tconug::CheckBox1Click);
-  connect(ToolButton16, &QToolButton::clicked, this, &Tconug::ToolButton16Click);
+  connect(ui_->ToolButton1, &QToolButton::clicked, this, &Tconug::Conjugate);
+  connect(ui_->ToolButton14, &QToolButton::clicked, this, &Tconug::Conjugate);
+  connect(ui_->Edit1, &QLineEdit::returnPressed, this, &Tconug::Conjugate);
+  connect(ui_->ToolButton4, &QToolButton::clicked, this, &Tconug::ToolButton4Click);
+  connect(ui_->ToolButton5, &QToolButton::clicked, this, &Tconug::ToolButton5Click);
+  connect(ui_->ToolButton11, &QToolButton::clicked, this, &Tconug::ToolButton11Click);
+  connect(ui_->CheckBox1, &QCheckBox::clicked, this, &Tconug::CheckBox1Click);
+  connect(ui_->ToolButton16, &QToolButton::clicked, this, &Tconug::ToolButton16Click);
   // Every control that changes the tense or an option, after its own handler above.
   for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
-           ToolButton4, ToolButton5, ToolButton11, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-           RadioButton7, RadioButton11, RadioButton1, RadioButton8, RadioButton2, RadioButton9, CheckBox1, di4, mis4,
-           se2}) {
+           ui_->ToolButton4, ui_->ToolButton5, ui_->ToolButton11, ui_->RadioButton3, ui_->RadioButton4,
+           ui_->RadioButton5, ui_->RadioButton6, ui_->RadioButton7, ui_->RadioButton11, ui_->RadioButton1,
+           ui_->RadioButton8, ui_->RadioButton2, ui_->RadioButton9, ui_->CheckBox1, ui_->di4, ui_->mis4, ui_->se2}) {
     connect(option, &QAbstractButton::clicked, this, &Tconug::OptionChanged);
   }
-  const std::pair<QToolButton*, const char*> letters[] = {{ToolButton18, "ö"}, {ToolButton19, "ü"},
-                                                           {ToolButton20, "ı"}, {ToolButton21, "ğ"},
-                                                           {ToolButton22, "ş"}, {ToolButton23, "ç"}};
+  const std::pair<QToolButton*, const char*> letters[] = {{ui_->ToolButton18, "ö"}, {ui_->ToolButton19, "ü"},
+                                                          {ui_->ToolButton20, "ı"}, {ui_->ToolButton21, "ğ"},
+                                                          {ui_->ToolButton22, "ş"}, {ui_->ToolButton23, "ç"}};
   for (const auto& [button, letter] : letters) {
     connect(button, &QToolButton::clicked, this, [this, letter = letter] { AppendLetter(letter); });
   }
@@ -240,32 +249,39 @@ Tconug::Tconug(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   FormCreate();
 }
 
+Tconug::~Tconug() = default;
+
 void Tconug::FormCreate() {
-  worker.LoadTemplate();
-  worker.SheetPending = false;
-  Edit1->setFocus();
-  Question = false;
+  worker_.LoadTemplate();
+  worker_.SheetPending = false;
+  ui_->Edit1->setFocus();
+  question_ = false;
   question_toggle_ = true;
 }
 
 conjugator::ConjugationOptions Tconug::Options() const {
   conjugator::ConjugationOptions o;
-  o.Negative = ToolButton5->isChecked();
-  o.Question = ToolButton11->isChecked();
-  o.Ability = RadioButton9->isChecked();
-  o.CompoundTenses = CheckBox1->isChecked();
-  if (di4->isChecked()) o.Compound = conjugator::CompoundDi;
-  else if (mis4->isChecked()) o.Compound = conjugator::CompoundMis;
-  else if (se2->isChecked()) o.Compound = conjugator::CompoundSe;
+  o.Negative = ui_->ToolButton5->isChecked();
+  o.Question = ui_->ToolButton11->isChecked();
+  o.Ability = ui_->RadioButton9->isChecked();
+  o.CompoundTenses = ui_->CheckBox1->isChecked();
+  if (ui_->di4->isChecked())
+    o.Compound = conjugator::CompoundDi;
+  else if (ui_->mis4->isChecked())
+    o.Compound = conjugator::CompoundMis;
+  else if (ui_->se2->isChecked())
+    o.Compound = conjugator::CompoundSe;
   return o;
 }
 
 conjugator::Tense Tconug::CheckedTense() const {
   using conjugator::Tense;
   const std::pair<QRadioButton*, Tense> buttons[] = {
-      {RadioButton1, Tense::Optative},     {RadioButton2, Tense::Necessitative}, {RadioButton3, Tense::Present},
-      {RadioButton4, Tense::DefinitePast}, {RadioButton5, Tense::ReportedPast},  {RadioButton6, Tense::Aorist},
-      {RadioButton7, Tense::Future},       {RadioButton8, Tense::Imperative},    {RadioButton11, Tense::Conditional},
+      {ui_->RadioButton1, Tense::Optative},     {ui_->RadioButton2, Tense::Necessitative},
+      {ui_->RadioButton3, Tense::Present},      {ui_->RadioButton4, Tense::DefinitePast},
+      {ui_->RadioButton5, Tense::ReportedPast}, {ui_->RadioButton6, Tense::Aorist},
+      {ui_->RadioButton7, Tense::Future},       {ui_->RadioButton8, Tense::Imperative},
+      {ui_->RadioButton11, Tense::Conditional},
   };
   for (const auto& [button, tense] : buttons) {
     if (button->isChecked()) return tense;
@@ -275,16 +291,30 @@ conjugator::Tense Tconug::CheckedTense() const {
 
 void Tconug::Conjugate() {
   const conjugator::ConjugationOptions options = Options();
-  Question = options.Question;
+  question_ = options.Question;
   const conjugator::Conjugation c =
-      conjugator::Conjugate(FromQString(Edit1->text(), CodePage::Windows1254), CheckedTense(), options, worker);
-  Edit1->setText(ToQString(c.input, CodePage::Windows1254));
+      conjugator::Conjugate(FromQString(ui_->Edit1->text(), CodePage::Windows1254), CheckedTense(), options, worker_);
+  ui_->Edit1->setText(ToQString(c.input, CodePage::Windows1254));
   if (c.InputRefused()) {
     ShowMessage(ToQString(c.message, CodePage::Windows1251));
     return;
   }
-  conjugated_verb_ = Edit1->text();
+  conjugated_verb_ = ui_->Edit1->text();
   ShowConjugation(c);
+}
+
+void Tconug::ConjugateVerb(const QString& verb) {
+  ui_->Edit1->setText(verb);
+  Conjugate();
+}
+
+QString Tconug::TypedVerb() const { return ui_->Edit1->text(); }
+
+std::string Tconug::TakeAwayRtf() const {
+  if (sheet_rtf_.empty()) return {};
+  return conjugator::SheetToTakeAway(FromQString(ui_->Label1->text(), CodePage::Windows1254), sheet_rtf_,
+                                     FromQString(ui_->Label7->text(), CodePage::Windows1251))
+      .ToRtf();
 }
 
 // A tense or an option changed: the verb on show is conjugated again. The input box is
@@ -292,16 +322,16 @@ void Tconug::Conjugate() {
 void Tconug::OptionChanged() {
   if (conjugated_verb_.isEmpty()) return;
   const conjugator::ConjugationOptions options = Options();
-  Question = options.Question;
+  question_ = options.Question;
   const conjugator::Conjugation c =
-      conjugator::Conjugate(FromQString(conjugated_verb_, CodePage::Windows1254), CheckedTense(), options, worker);
+      conjugator::Conjugate(FromQString(conjugated_verb_, CodePage::Windows1254), CheckedTense(), options, worker_);
   if (c.InputRefused()) return;  // cannot happen: the verb was taken before
   ShowConjugation(c);
 }
 
 void Tconug::ShowConjugation(const conjugator::Conjugation& c) {
-  Label1->setText(ToQString(c.heading, CodePage::Windows1254));
-  if (c.example) Label7->setText(ToQString(*c.example, CodePage::Windows1251));
+  ui_->Label1->setText(ToQString(c.heading, CodePage::Windows1254));
+  if (c.example) ui_->Label7->setText(ToQString(*c.example, CodePage::Windows1251));
   ShowSheet(c.sheet_rtf);
 }
 
@@ -309,8 +339,8 @@ void Tconug::ShowConjugation(const conjugator::Conjugation& c) {
 // edge, and the empty paragraph after the sheet's last paragraph mark makes no line.
 void Tconug::ShowSheet(std::string rtf) {
   sheet_rtf_ = std::move(rtf);
-  re1->setRtf(sheet_rtf_);
-  QTextDocument* shown = re1->document();
+  ui_->re1->setRtf(sheet_rtf_);
+  QTextDocument* shown = ui_->re1->document();
   shown->setDocumentMargin(0);
   if (shown->blockCount() > 1 && shown->lastBlock().length() <= 1) {
     QTextCursor end(shown);
@@ -325,36 +355,37 @@ void Tconug::ShowMessage(const QString& text) {
 }
 
 void Tconug::ToolButton4Click() {
-  const bool negative = !ToolButton5->isChecked();
-  ToolButton5->setChecked(negative);
-  ToolButton4->setChecked(!negative);
+  const bool negative = !ui_->ToolButton5->isChecked();
+  ui_->ToolButton5->setChecked(negative);
+  ui_->ToolButton4->setChecked(!negative);
 }
 
 void Tconug::ToolButton5Click() {
-  const bool negative = ToolButton4->isChecked();
-  ToolButton5->setChecked(negative);
-  ToolButton4->setChecked(!negative);
+  const bool negative = ui_->ToolButton4->isChecked();
+  ui_->ToolButton5->setChecked(negative);
+  ui_->ToolButton4->setChecked(!negative);
 }
 
 // The button toggles itself (it is checkable); the flag follows it.
-void Tconug::ToolButton11Click() { question_toggle_ = !ToolButton11->isChecked(); }
+void Tconug::ToolButton11Click() { question_toggle_ = !ui_->ToolButton11->isChecked(); }
 
 void Tconug::CheckBox1Click() {
-  const bool on = CheckBox1->isChecked();
-  for (QRadioButton* b : {di4, mis4, se2}) {
+  const bool on = ui_->CheckBox1->isChecked();
+  for (QRadioButton* b : {ui_->di4, ui_->mis4, ui_->se2}) {
     b->setAutoExclusive(false);
     b->setChecked(false);
     b->setAutoExclusive(true);
     b->setEnabled(on);
   }
-  di4->setChecked(on);
+  ui_->di4->setChecked(on);
 }
 
 void Tconug::AppendLetter(std::string_view letter_utf8) {
-  Edit1->setText(Edit1->text() + QString::fromUtf8(letter_utf8.data(), static_cast<qsizetype>(letter_utf8.size())));
-  Edit1->setCursorPosition(static_cast<int>(Edit1->text().size()));
+  ui_->Edit1->setText(ui_->Edit1->text() +
+                      QString::fromUtf8(letter_utf8.data(), static_cast<qsizetype>(letter_utf8.size())));
+  ui_->Edit1->setCursorPosition(static_cast<int>(ui_->Edit1->text().size()));
 }
 
-void Tconug::ToolButton16Click() { emit lookUpRequested(Edit1->text()); }
+void Tconug::ToolButton16Click() { emit lookUpRequested(ui_->Edit1->text()); }
 
 }  // namespace tarvelo

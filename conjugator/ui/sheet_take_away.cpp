@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -15,7 +13,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "conjugator/conjugation_book.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "platform/codepage.h"
 #include "platform/qt/html_printing.h"
@@ -41,24 +38,20 @@ QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast
 
 }  // namespace
 
-SheetTakeAway::SheetTakeAway(Tconug* dialog) : QObject(dialog), dialog_(dialog) {
-  CopyButton = TakeAwayButton("CopySheet", QStringLiteral("Копие"), QStringLiteral("Копирай таблицата"), 44);
-  SaveButton = TakeAwayButton("SaveSheet", QStringLiteral("RTF"), QStringLiteral("Запази таблицата като RTF"), 32);
-  PdfButton = TakeAwayButton("PdfSheet", QStringLiteral("PDF"), QStringLiteral("Запази таблицата като PDF"), 32);
-  PrintButton = TakeAwayButton("PrintSheet", QStringLiteral("Печат"), QStringLiteral("Отпечатай таблицата"), 44);
-  for (QToolButton* b : {CopyButton, SaveButton, PdfButton, PrintButton}) dialog->ToolBar1->addWidget(b);
+SheetTakeAway::SheetTakeAway(Tconug* dialog, QToolBar* bar) : QObject(dialog), dialog_(dialog) {
+  auto* CopyButton = TakeAwayButton("CopySheet", QStringLiteral("Копие"), QStringLiteral("Копирай таблицата"), 44);
+  auto* SaveButton =
+      TakeAwayButton("SaveSheet", QStringLiteral("RTF"), QStringLiteral("Запази таблицата като RTF"), 32);
+  auto* PdfButton = TakeAwayButton("PdfSheet", QStringLiteral("PDF"), QStringLiteral("Запази таблицата като PDF"), 32);
+  auto* PrintButton = TakeAwayButton("PrintSheet", QStringLiteral("Печат"), QStringLiteral("Отпечатай таблицата"), 44);
+  for (QToolButton* b : {CopyButton, SaveButton, PdfButton, PrintButton}) bar->addWidget(b);
   connect(CopyButton, &QToolButton::clicked, this, &SheetTakeAway::Copy);
   connect(SaveButton, &QToolButton::clicked, this, &SheetTakeAway::SaveRtf);
   connect(PdfButton, &QToolButton::clicked, this, &SheetTakeAway::ExportPdf);
   connect(PrintButton, &QToolButton::clicked, this, &SheetTakeAway::Print);
 }
 
-std::string SheetTakeAway::Rtf() const {
-  if (dialog_->SheetRtf().empty()) return {};
-  return conjugator::SheetToTakeAway(FromQString(dialog_->Label1->text(), CodePage::Windows1254), dialog_->SheetRtf(),
-                                     FromQString(dialog_->Label7->text(), CodePage::Windows1251))
-      .ToRtf();
-}
+std::string SheetTakeAway::Rtf() const { return dialog_->TakeAwayRtf(); }
 
 std::string SheetTakeAway::Html() const {
   const std::string rtf = Rtf();
@@ -89,7 +82,7 @@ QString SheetTakeAway::AskFileName(const QString& title, const QString& suffix, 
   ask.setNameFilter(filter);
   ask.setDefaultSuffix(suffix);
   ask.setDirectory(SaveFolder());
-  ask.selectFile(dialog_->Edit1->text() + QLatin1Char('.') + suffix);
+  ask.selectFile(dialog_->TypedVerb() + QLatin1Char('.') + suffix);
   if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
   RememberSaveFolder(ask.selectedFiles().constFirst());
   return ask.selectedFiles().constFirst();
@@ -103,8 +96,8 @@ void SheetTakeAway::Complain(const QString& text) {
 void SheetTakeAway::SaveRtf() {
   const std::string rtf = Rtf();
   if (rtf.empty()) return;
-  const QString path = AskFileName(QStringLiteral("Запази таблицата като RTF"), QStringLiteral("rtf"),
-                                   QStringLiteral("RTF (*.rtf)"));
+  const QString path =
+      AskFileName(QStringLiteral("Запази таблицата като RTF"), QStringLiteral("rtf"), QStringLiteral("RTF (*.rtf)"));
   if (path.isEmpty()) return;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(Bytes(rtf)) != static_cast<qint64>(rtf.size()) || !file.commit()) {
@@ -115,8 +108,8 @@ void SheetTakeAway::SaveRtf() {
 void SheetTakeAway::ExportPdf() {
   const std::string html = Html();
   if (html.empty()) return;
-  const QString path = AskFileName(QStringLiteral("Запази таблицата като PDF"), QStringLiteral("pdf"),
-                                   QStringLiteral("PDF (*.pdf)"));
+  const QString path =
+      AskFileName(QStringLiteral("Запази таблицата като PDF"), QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   // The page of a high-resolution print (1200 dpi, A4, margins of 10 points), written into
   // a file that replaces the old one only once the whole document is in it.
@@ -141,11 +134,8 @@ void SheetTakeAway::Print() {
   std::string why;
   switch (PrintHtml(dialog_, html, why)) {
     case PrintOutcome::kPrinted:
-    case PrintOutcome::kCancelled:
-      return;
-    case PrintOutcome::kFailed:
-      Complain(QStringLiteral("Таблицата не може да бъде отпечатана."));
-      return;
+    case PrintOutcome::kCancelled: return;
+    case PrintOutcome::kFailed: Complain(QStringLiteral("Таблицата не може да бъде отпечатана.")); return;
     case PrintOutcome::kUnavailable:
       Complain(QStringLiteral("Печатът не е достъпен: модулът за печат не може да бъде зареден.\n\n%1")
                    .arg(QString::fromStdString(why)));

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-class QToolButton;
+class QToolBar;
 
 namespace tarvelo {
 
@@ -17,13 +17,9 @@ class SheetTakeAway : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the buttons to the dialog's first tool bar.
-  explicit SheetTakeAway(Tconug* dialog);
-
-  QToolButton* CopyButton = nullptr;
-  QToolButton* SaveButton = nullptr;
-  QToolButton* PdfButton = nullptr;
-  QToolButton* PrintButton = nullptr;
+  // Adds the buttons (object names CopySheet, SaveSheet, PdfSheet, PrintSheet) to `bar`,
+  // the dialog's first tool bar.
+  SheetTakeAway(Tconug* dialog, QToolBar* bar);
 
   // The dialog's sheet as RTF, HTML and plain text (UTF-8); empty before the first
   // conjugation.

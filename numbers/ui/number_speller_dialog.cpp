@@ -14,8 +14,8 @@
 #include "numbers/speller.h"
 #include "platform/codepage.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/qt_text.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/spoken_words.h"
 #include "platform/qt/window_placement.h"
 #include "platform/resources.h"
@@ -23,7 +23,6 @@
 
 namespace tarvelo {
 namespace {
-
 
 // The background picture SAYAC at its own size; empty when missing.
 QPixmap BackgroundPicture() {
@@ -51,8 +50,8 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
 
 TSayaar::TSayaar(QWidget* parent)
     // A fixed border whose only button is the close box.
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       show_message_(ShowMessageBox) {
   setObjectName(QStringLiteral("Sayaar"));
   setWindowTitle(QStringLiteral("Sayac"));
@@ -62,26 +61,26 @@ TSayaar::TSayaar(QWidget* parent)
   setPalette(navy);
   setAutoFillBackground(true);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(0, 0, 382, 259);
-  Image1->setPixmap(BackgroundPicture());
+  ui_.Image1 = new QLabel(this);
+  ui_.Image1->setObjectName(QStringLiteral("Image1"));
+  ui_.Image1->setGeometry(0, 0, 382, 259);
+  ui_.Image1->setPixmap(BackgroundPicture());
 
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(39, 21, 232, 21);
-  Edit1->setFrame(false);
-  Edit1->setMaxLength(12);
-  Edit1->setFont(LabelFont(15, true));
-  QPalette box = Edit1->palette();
+  ui_.Edit1 = new QLineEdit(this);
+  ui_.Edit1->setObjectName(QStringLiteral("Edit1"));
+  ui_.Edit1->setGeometry(39, 21, 232, 21);
+  ui_.Edit1->setFrame(false);
+  ui_.Edit1->setMaxLength(12);
+  ui_.Edit1->setFont(LabelFont(15, true));
+  QPalette box = ui_.Edit1->palette();
   box.setColor(QPalette::Base, QColor(0, 153, 255));
   box.setColor(QPalette::Text, Qt::white);
-  Edit1->setPalette(box);
+  ui_.Edit1->setPalette(box);
 
-  Label1 = WordsLabel(this, QRect(32, 70, 299, 63), 12);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = WordsLabel(this, QRect(35, 178, 299, 63), 11);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  ui_.Label1 = WordsLabel(this, QRect(32, 70, 299, 63), 12);
+  ui_.Label1->setObjectName(QStringLiteral("Label1"));
+  ui_.Label2 = WordsLabel(this, QRect(35, 178, 299, 63), 11);
+  ui_.Label2->setObjectName(QStringLiteral("Label2"));
 
   // Beside each line of words, a button that speaks it; the language's name is its tip.
   const struct {
@@ -91,8 +90,8 @@ TSayaar::TSayaar(QWidget* parent)
     SpeechLanguage language;
     const char* tip;
   } speak[] = {
-      {&SpeakTurkish, "SpeakTurkish", Label1, SpeechLanguage::Turkish, "Türkçe"},
-      {&SpeakBulgarian, "SpeakBulgarian", Label2, SpeechLanguage::Bulgarian, "Български"},
+      {&ui_.SpeakTurkish, "SpeakTurkish", ui_.Label1, SpeechLanguage::Turkish, "Türkçe"},
+      {&ui_.SpeakBulgarian, "SpeakBulgarian", ui_.Label2, SpeechLanguage::Bulgarian, "Български"},
   };
   for (const auto& s : speak) {
     auto* b = new QToolButton(this);
@@ -102,14 +101,13 @@ TSayaar::TSayaar(QWidget* parent)
     b->setIconSize(QSize(18, 18));
     b->setToolTip(QString::fromUtf8(s.tip));
     b->setFocusPolicy(Qt::NoFocus);  // typing goes on in the box
-    connect(b, &QToolButton::clicked, this, [words = s.words, language = s.language] {
-      SpokenWords::Instance().Say(language, words->text());
-    });
+    connect(b, &QToolButton::clicked, this,
+            [words = s.words, language = s.language] { SpokenWords::Instance().Say(language, words->text()); });
     *s.button = b;
   }
 
-  connect(Edit1, &QLineEdit::textChanged, this, &TSayaar::Edit1Change);
-  Edit1->setFocus();
+  connect(ui_.Edit1, &QLineEdit::textChanged, this, &TSayaar::Edit1Change);
+  ui_.Edit1->setFocus();
 }
 
 QString TSayaar::InvalidNumberMessage(const QString& text) {
@@ -123,17 +121,17 @@ void TSayaar::showEvent(QShowEvent* event) {
   // Centred on the screen of the window that opened it.
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   CentreOnScreen(*this, screen);
-  Edit1->setFocus();
+  ui_.Edit1->setFocus();
 }
 
 void TSayaar::Edit1Change() {
-  const QString text = Edit1->text();
+  const QString text = ui_.Edit1->text();
   if (!text.isEmpty() && text.back() >= u'0' && text.back() <= u'9') {
     PlayWaveResource(EmbeddedResources(), "TYPEW");
     try {
       const SpelledNumber words = SpellNumber(FromQString(text, CodePage::Windows1251));
-      Label1->setText(ToQString(words.turkish, CodePage::Windows1254));
-      Label2->setText(ToQString(words.bulgarian, CodePage::Windows1251));
+      ui_.Label1->setText(ToQString(words.turkish, CodePage::Windows1254));
+      ui_.Label2->setText(ToQString(words.bulgarian, CodePage::Windows1251));
     } catch (const NumberTextError&) {
       // A non-digit before the last character: both labels keep what they show.
       if (show_message_) show_message_(this, InvalidNumberMessage(text));
@@ -144,8 +142,8 @@ void TSayaar::Edit1Change() {
   // Setting the text runs this handler again when it changed, so trailing
   // non-digits leave one per change until a digit ends the text or it is empty.
   if (text.isEmpty()) return;
-  Edit1->setText(text.chopped(1));
-  Edit1->setCursorPosition(static_cast<int>(Edit1->text().size()));
+  ui_.Edit1->setText(text.chopped(1));
+  ui_.Edit1->setCursorPosition(static_cast<int>(ui_.Edit1->text().size()));
 }
 
 }  // namespace tarvelo

@@ -29,20 +29,24 @@ class TSayaar : public QDialog {
   // The message for a box text that is no whole number.
   static QString InvalidNumberMessage(const QString& text);
 
-  QLabel* Image1 = nullptr;    // background picture
-  QLineEdit* Edit1 = nullptr;  // the digits, at most 12
-  QLabel* Label1 = nullptr;    // Turkish words
-  QLabel* Label2 = nullptr;    // Bulgarian words
-  // Speak the Turkish and the Bulgarian words.
-  QToolButton* SpeakTurkish = nullptr;
-  QToolButton* SpeakBulgarian = nullptr;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The controls, named as the layout names them (also their object names).
+  struct Ui {
+    QLabel* Image1 = nullptr;    // background picture
+    QLineEdit* Edit1 = nullptr;  // the digits, at most 12
+    QLabel* Label1 = nullptr;    // Turkish words
+    QLabel* Label2 = nullptr;    // Bulgarian words
+    // Speak the Turkish and the Bulgarian words.
+    QToolButton* SpeakTurkish = nullptr;
+    QToolButton* SpeakBulgarian = nullptr;
+  };
+
   void Edit1Change();
 
+  Ui ui_;
   MessageShower show_message_;
   bool placed_ = false;
 };

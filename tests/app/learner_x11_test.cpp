@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "app/word_book_window.h"
 #include "numbers/ui/number_speller_dialog.h"
+#include "tests/support/controls.h"
 #include "tests/support/fixture_dictionary.h"
 #include "tests/support/x11_input.h"
 
@@ -158,8 +159,9 @@ class LearnerX11Test : public QObject {
         typed = true;
         QProcess::startDetached("xdotool", {"type", "--delay", "60", "1984"});
       }
-      seen = typed && speller->SpeakTurkish->isVisible() && speller->SpeakBulgarian->isVisible() &&
-             speller->Label1->text().startsWith(QString::fromUtf8("bin dokuz yüz"));
+      seen = typed && testing::Control<QToolButton>(*speller, "SpeakTurkish")->isVisible() &&
+             testing::Control<QToolButton>(*speller, "SpeakBulgarian")->isVisible() &&
+             testing::Control<QLabel>(*speller, "Label1")->text().startsWith(QString::fromUtf8("bin dokuz yüz"));
       if (seen || since.elapsed() > kWait) {
         closed = true;
         if (seen) SaveScreen("learner-number-speller.png");

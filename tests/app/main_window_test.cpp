@@ -27,6 +27,7 @@
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/controls.h"
 #include "tests/support/focus_keys.h"
 
 using namespace tarvelo;
@@ -491,9 +492,9 @@ class MainWindowTest : public QObject {
     W().ui.ToolButton6->click();  // the same command from the tool bar
     QCOMPARE(dialogs().size(), 1);
     // Its dictionary button looks the verb up here, and the main window comes to the front.
-    QTest::mouseClick(dialog->Edit1, Qt::LeftButton);
+    QTest::mouseClick(testing::Control<QLineEdit>(*dialog, "Edit1"), Qt::LeftButton);
     Type("kalem");
-    QTest::mouseClick(dialog->ToolButton16, Qt::LeftButton);
+    testing::ClickOn(testing::Control<QToolButton>(*dialog, "ToolButton16"));
     QCOMPARE(W().ui.Label2->text(), QString("kalem"));
     QVERIFY(Found());
     QVERIFY(QTest::qWaitForWindowActive(&W()));

@@ -16,6 +16,7 @@
 
 #include "conjugator/ui/conjugation_dialog.h"
 #include "tests/conjugator/dialog_driving.h"
+#include "tests/support/controls.h"
 
 namespace tarvelo {
 
@@ -26,18 +27,22 @@ class OtherTensesDialogTest : public QObject {
   Tconug* dialog = nullptr;
 
   void Conjugate(const QString& verb) { testing::Conjugate(*dialog, verb); }
-  QString Sheet() const { return dialog->re1->toPlainText(); }
+  QAbstractButton* Button(const char* name) const { return testing::Control<QAbstractButton>(*dialog, name); }
+  QLabel* Label(const char* name) const { return testing::Control<QLabel>(*dialog, name); }
+  QLineEdit* Edit() const { return testing::Control<QLineEdit>(*dialog, "Edit1"); }
+  QTextEdit* View() const { return testing::Control<QTextEdit>(*dialog, "re1"); }
+  QString Sheet() const { return View()->toPlainText(); }
   QColor ColorOf(const QString& text, int nth = 0) const {
-    QTextCursor c(dialog->re1->document());
-    for (int i = 0; i <= nth; ++i) c = dialog->re1->document()->find(text, c, QTextDocument::FindCaseSensitively);
+    QTextCursor c(View()->document());
+    for (int i = 0; i <= nth; ++i) c = View()->document()->find(text, c, QTextDocument::FindCaseSensitively);
     if (c.isNull()) return QColor();
-    QTextCursor at(dialog->re1->document());
+    QTextCursor at(View()->document());
     at.setPosition(c.selectionStart() + 1);
     return at.charFormat().foreground().color();
   }
-  void SetCompound(QRadioButton* which) {
-    if (!dialog->CheckBox1->isChecked()) dialog->CheckBox1->click();
-    which->click();
+  void SetCompound(QAbstractButton* which) {
+    if (!Button("CheckBox1")->isChecked()) testing::ClickOn(Button("CheckBox1"));
+    testing::ClickOn(which);
   }
 
  private slots:
@@ -49,89 +54,95 @@ class OtherTensesDialogTest : public QObject {
 
   void eachRadioButtonReachesItsTense() {
     struct Case {
-      QRadioButton* button;
+      QAbstractButton* button;
       const char* verb;
       bool negative, question;
       const char* heading;
       std::vector<const char*> forms;
       const char* example;
     } cases[] = {
-        {dialog->RadioButton4, "gelmek", false, false, "gelmek", {"geldim", "geldiniz", "geldiler"}, "Аз учих."},
-        {dialog->RadioButton4, "okumak", false, true, "okumak", {"okudum mu", "okudular mı"}, "Аз учих ли?"},
-        {dialog->RadioButton5, "gelmek", true, false, "gelmemek", {"gelmemişim", "gelmemişsiniz"}, "Аз не съм учил."},
-        {dialog->RadioButton5, "gelmek", false, true, "gelmek", {"gelmiş miyim", "gelmişler mi"}, "Аз съм учил ли?"},
-        {dialog->RadioButton7, "yemek", false, false, "yemek", {"yiyeceğim", "yiyecekler"}, "Аз ще уча."},
-        {dialog->RadioButton7, "öğretmek", true, false, "öğretmek", {"öğretmeyeceğim"}, "Аз няма да уча."},
-        {dialog->RadioButton11, "okumak", false, false, "okumak", {"okusam", "okusanız", "okusalar"}, "Ако учех..."},
-        {dialog->RadioButton1, "öğretmek", false, false, "öğretmek", {"öğreteyim", "öğretelim"}, "Да уча."},
-        {dialog->RadioButton1, "gelmek", true, true, "gelmek", {"gelmeyeyim mi"}, "Да не уча ли?"},
-        {dialog->RadioButton8, "okumak", false, false, "okumak", {"okusun", "okuyalım", "okuyun[uz]"}, "Учи!"},
-        {dialog->RadioButton8, "gelmek", false, true, "gelmek", {"gelsin mi", "gelsinler mi"}, "Да учи ли?"},
-        {dialog->RadioButton2, "gelmek", false, true, "gelmek", {"gelmeli miyim", "gelmeliler mi"}, "Трябва ли да уча?"},
+        {Button("RadioButton4"), "gelmek", false, false, "gelmek", {"geldim", "geldiniz", "geldiler"}, "Аз учих."},
+        {Button("RadioButton4"), "okumak", false, true, "okumak", {"okudum mu", "okudular mı"}, "Аз учих ли?"},
+        {Button("RadioButton5"), "gelmek", true, false, "gelmemek", {"gelmemişim", "gelmemişsiniz"}, "Аз не съм учил."},
+        {Button("RadioButton5"), "gelmek", false, true, "gelmek", {"gelmiş miyim", "gelmişler mi"}, "Аз съм учил ли?"},
+        {Button("RadioButton7"), "yemek", false, false, "yemek", {"yiyeceğim", "yiyecekler"}, "Аз ще уча."},
+        {Button("RadioButton7"), "öğretmek", true, false, "öğretmek", {"öğretmeyeceğim"}, "Аз няма да уча."},
+        {Button("RadioButton11"), "okumak", false, false, "okumak", {"okusam", "okusanız", "okusalar"}, "Ако учех..."},
+        {Button("RadioButton1"), "öğretmek", false, false, "öğretmek", {"öğreteyim", "öğretelim"}, "Да уча."},
+        {Button("RadioButton1"), "gelmek", true, true, "gelmek", {"gelmeyeyim mi"}, "Да не уча ли?"},
+        {Button("RadioButton8"), "okumak", false, false, "okumak", {"okusun", "okuyalım", "okuyun[uz]"}, "Учи!"},
+        {Button("RadioButton8"), "gelmek", false, true, "gelmek", {"gelsin mi", "gelsinler mi"}, "Да учи ли?"},
+        {Button("RadioButton2"),
+         "gelmek",
+         false,
+         true,
+         "gelmek",
+         {"gelmeli miyim", "gelmeliler mi"},
+         "Трябва ли да уча?"},
     };
     for (const Case& c : cases) {
-      c.button->click();
-      if (c.negative != dialog->ToolButton5->isChecked()) QTest::mouseClick(dialog->ToolButton5, Qt::LeftButton);
-      if (c.question != dialog->ToolButton11->isChecked()) QTest::mouseClick(dialog->ToolButton11, Qt::LeftButton);
+      testing::ClickOn(c.button);
+      if (c.negative != Button("ToolButton5")->isChecked()) QTest::mouseClick(Button("ToolButton5"), Qt::LeftButton);
+      if (c.question != Button("ToolButton11")->isChecked()) QTest::mouseClick(Button("ToolButton11"), Qt::LeftButton);
       Conjugate(QString::fromUtf8(c.verb));
-      QCOMPARE(dialog->Label1->text(), QString::fromUtf8(c.heading));
+      QCOMPARE(Label("Label1")->text(), QString::fromUtf8(c.heading));
       for (const char* form : c.forms) {
         QVERIFY2(Sheet().contains(QString::fromUtf8(form)), qPrintable(QString::fromUtf8(form) + " in\n" + Sheet()));
       }
-      QCOMPARE(dialog->Label7->text(), QString::fromUtf8(c.example));
+      QCOMPARE(Label("Label7")->text(), QString::fromUtf8(c.example));
     }
   }
 
   void refusedCombinationShowsTheRedMessage() {
-    dialog->RadioButton4->click();  // definite past
+    testing::ClickOn(Button("RadioButton4"));  // definite past
     Conjugate(QStringLiteral("gelmek"));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Аз учих."));
+    QCOMPARE(Label("Label7")->text(), QStringLiteral("Аз учих."));
 
-    SetCompound(dialog->mis4);  // the past has no -miş form
+    SetCompound(Button("mis4"));  // the past has no -miş form
     Conjugate(QStringLiteral("gitmek"));
     const QString message = QStringLiteral("Не съществува такава комбинация!");
     QVERIFY2(Sheet().contains(message), qPrintable(Sheet()));
     QVERIFY(!Sheet().contains(QStringLiteral("git")));
     QCOMPARE(ColorOf(message), QColor(255, 0, 0));
-    QCOMPARE(dialog->Label1->text(), QStringLiteral("gitmek"));
-    QCOMPARE(dialog->Label7->text(), QString());  // no other tense's sentence stays under it
+    QCOMPARE(Label("Label1")->text(), QStringLiteral("gitmek"));
+    QCOMPARE(Label("Label7")->text(), QString());  // no other tense's sentence stays under it
 
-    dialog->se2->click();  // -diyse exists
+    testing::ClickOn(Button("se2"));  // -diyse exists
     Conjugate(QStringLiteral("gitmek"));
     QVERIFY2(Sheet().contains(QStringLiteral("gittiyseniz")), qPrintable(Sheet()));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Ако съм учил..."));
+    QCOMPARE(Label("Label7")->text(), QStringLiteral("Ако съм учил..."));
   }
 
   void imperativeRefusesAbilityAndKeepsTheExample() {
-    dialog->RadioButton8->click();
+    testing::ClickOn(Button("RadioButton8"));
     Conjugate(QStringLiteral("gelmek"));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Учи!"));
-    dialog->RadioButton9->click();  // ability
+    QCOMPARE(Label("Label7")->text(), QStringLiteral("Учи!"));
+    testing::ClickOn(Button("RadioButton9"));  // ability
     Conjugate(QStringLiteral("gelmek"));
     QVERIFY(Sheet().contains(QStringLiteral("Не съществува такава комбинация!")));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Учи!"));
+    QCOMPARE(Label("Label7")->text(), QStringLiteral("Учи!"));
   }
 
   void compoundFormHasItsExampleLine() {
-    dialog->RadioButton2->click();  // necessitative
+    testing::ClickOn(Button("RadioButton2"));  // necessitative
     Conjugate(QStringLiteral("okumak"));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Трябва да уча."));
-    SetCompound(dialog->se2);
+    QCOMPARE(Label("Label7")->text(), QStringLiteral("Трябва да уча."));
+    SetCompound(Button("se2"));
     Conjugate(QStringLiteral("okumak"));
     QVERIFY(Sheet().contains(QStringLiteral("okumalıysanız")));
-    QCOMPARE(dialog->Label7->text(), QStringLiteral("Ако трябва да уча..."));
+    QCOMPARE(Label("Label7")->text(), QStringLiteral("Ако трябва да уча..."));
 
-    dialog->RadioButton11->click();  // conditional: -se refused
+    testing::ClickOn(Button("RadioButton11"));  // conditional: -se refused
     Conjugate(QStringLiteral("okumak"));
     QVERIFY(Sheet().contains(QStringLiteral("Не съществува такава комбинация!")));
-    dialog->di4->click();
+    testing::ClickOn(Button("di4"));
     Conjugate(QStringLiteral("okumak"));
     QVERIFY(Sheet().contains(QStringLiteral("okusaydınız")));
   }
 
   void abilitySuffixIsBlue() {
-    dialog->RadioButton7->click();  // future
-    dialog->RadioButton9->click();
+    testing::ClickOn(Button("RadioButton7"));  // future
+    testing::ClickOn(Button("RadioButton9"));
     Conjugate(QStringLiteral("okumak"));
     QVERIFY(Sheet().contains(QStringLiteral("okuyabileceğim")));
     for (int i = 0; i < 6; ++i) QCOMPARE(ColorOf(QStringLiteral("yabil"), i), QColor(0, 0, 255));
@@ -144,24 +155,24 @@ class OtherTensesDialogTest : public QObject {
     const QByteArray folder = qgetenv("TARVELO_SHOTS");
     if (folder.isEmpty()) QSKIP("TARVELO_SHOTS not set");
     const QString dir = QString::fromLocal8Bit(folder);
-    dialog->RadioButton7->click();
-    dialog->RadioButton9->click();
-    QTest::mouseClick(dialog->ToolButton11, Qt::LeftButton);
+    testing::ClickOn(Button("RadioButton7"));
+    testing::ClickOn(Button("RadioButton9"));
+    QTest::mouseClick(Button("ToolButton11"), Qt::LeftButton);
     Conjugate(QStringLiteral("düşünmek"));
     QVERIFY(dialog->grab().save(dir + QStringLiteral("/conjugator-future.png")));
-    dialog->RadioButton9->click();
-    QTest::mouseClick(dialog->ToolButton11, Qt::LeftButton);
-    dialog->RadioButton8->click();
+    testing::ClickOn(Button("RadioButton9"));
+    QTest::mouseClick(Button("ToolButton11"), Qt::LeftButton);
+    testing::ClickOn(Button("RadioButton8"));
     Conjugate(QStringLiteral("yemek"));
     QVERIFY(dialog->grab().save(dir + QStringLiteral("/conjugator-imperative.png")));
-    dialog->RadioButton4->click();
-    SetCompound(dialog->mis4);
+    testing::ClickOn(Button("RadioButton4"));
+    SetCompound(Button("mis4"));
     Conjugate(QStringLiteral("gelmek"));
     QVERIFY(dialog->grab().save(dir + QStringLiteral("/conjugator-refused.png")));
-    dialog->RadioButton5->click();
-    dialog->di4->click();
-    QTest::mouseClick(dialog->ToolButton5, Qt::LeftButton);
-    QTest::mouseClick(dialog->ToolButton11, Qt::LeftButton);
+    testing::ClickOn(Button("RadioButton5"));
+    testing::ClickOn(Button("di4"));
+    QTest::mouseClick(Button("ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Button("ToolButton11"), Qt::LeftButton);
     Conjugate(QStringLiteral("görmek"));
     QVERIFY(dialog->grab().save(dir + QStringLiteral("/conjugator-reported.png")));
   }

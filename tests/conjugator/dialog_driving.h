@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "conjugator/ui/conjugation_dialog.h"
+#include "tests/support/controls.h"
 
 namespace tarvelo::testing {
 
@@ -22,7 +23,8 @@ namespace tarvelo::testing {
 // Clicks into the verb box, empties it and types the text key by key into the widget
 // with the focus; letters beyond ASCII arrive as key events with their text.
 inline void TypeVerb(Tconug& dialog, const QString& text) {
-  QTest::mouseClick(dialog.Edit1, Qt::LeftButton, Qt::NoModifier, dialog.Edit1->rect().center());
+  QLineEdit* box = Control<QLineEdit>(dialog, "Edit1");
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus);
   QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
@@ -42,7 +44,7 @@ inline void TypeVerb(Tconug& dialog, const QString& text) {
 // Types the verb and clicks the conjugate button.
 inline void Conjugate(Tconug& dialog, const QString& verb) {
   TypeVerb(dialog, verb);
-  QTest::mouseClick(dialog.ToolButton14, Qt::LeftButton);
+  ClickOn(Control<QToolButton>(dialog, "ToolButton14"));
 }
 
 }  // namespace tarvelo::testing

@@ -19,8 +19,9 @@
 #include "conjugator/ui/conjugation_dialog.h"
 #include "conjugator/ui/sheet_take_away.h"
 #include "platform/qt/html_printing.h"
-#include "tests/conjugator/dialog_driving.h"
 #include "platform/rtf/rtf_document.h"
+#include "tests/conjugator/dialog_driving.h"
+#include "tests/support/controls.h"
 
 namespace tarvelo {
 
@@ -31,6 +32,7 @@ class TakeAwayTest : public QObject {
   Tconug* dialog = nullptr;
 
   void Conjugate(const QString& verb) { testing::Conjugate(*dialog, verb); }
+  QToolButton* Button(const char* name) const { return testing::Control<QToolButton>(*dialog, name); }
 
   // What a user met while pressing a button: the modal windows in the order they opened
   // (the save dialog "save", a message box "message", the print dialog "print") and the
@@ -116,24 +118,25 @@ class TakeAwayTest : public QObject {
 
   // The four buttons fit on the tool bar beside the letters (none hidden in an overflow).
   void buttonsShowOnTheToolBar() {
-    for (QToolButton* b : {dialog->TakeAway->CopyButton, dialog->TakeAway->SaveButton, dialog->TakeAway->PdfButton,
-                           dialog->TakeAway->PrintButton}) {
+    for (QToolButton* b : {Button("CopySheet"), Button("SaveSheet"), Button("PdfSheet"), Button("PrintSheet")}) {
       QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
-      QVERIFY2(b->x() >= 0 && b->x() + b->width() <= dialog->ToolBar1->width(), qPrintable(b->objectName()));
+      QVERIFY2(b->x() >= 0 && b->x() + b->width() <= testing::Control<QToolBar>(*dialog, "ToolBar1")->width(),
+               qPrintable(b->objectName()));
     }
     Conjugate(QStringLiteral("gelmek"));
-    if (const QByteArray shot = qgetenv("TARVELO_SHOT"); !shot.isEmpty()) dialog->grab().save(QString::fromLocal8Bit(shot));
+    if (const QByteArray shot = qgetenv("TARVELO_SHOT"); !shot.isEmpty())
+      dialog->grab().save(QString::fromLocal8Bit(shot));
   }
 
   void nothingIsTakenBeforeAConjugation() {
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::mouseClick(dialog->TakeAway->CopyButton, Qt::LeftButton);
+    QTest::mouseClick(Button("CopySheet"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
   }
 
   void copiesRtfHtmlAndTextWithTheColours() {
     Conjugate(QStringLiteral("gelmek"));
-    QTest::mouseClick(dialog->TakeAway->CopyButton, Qt::LeftButton);
+    QTest::mouseClick(Button("CopySheet"), Qt::LeftButton);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr);
 
@@ -144,7 +147,8 @@ class TakeAwayTest : public QObject {
     QVERIFY(doc.PlainTextUtf8().find("ben\tgeliyorum") != std::string::npos);
     bool red_suffix = false;
     for (const rtf::Paragraph& p : doc.Paragraphs()) {
-      for (const rtf::Run& r : p.runs) red_suffix |= r.text == U"iyor" && doc.ColorOf(r.format) == rtf::Color{255, 0, 0};
+      for (const rtf::Run& r : p.runs)
+        red_suffix |= r.text == U"iyor" && doc.ColorOf(r.format) == rtf::Color{255, 0, 0};
     }
     QVERIFY(red_suffix);
     QCOMPARE(data->data(QStringLiteral("application/rtf")), rtf);
@@ -168,11 +172,11 @@ class TakeAwayTest : public QObject {
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     Conjugate(QStringLiteral("okumak"));
-    Met met = Press(dialog->TakeAway->SaveButton, elsewhere.filePath(QStringLiteral("okumak.rtf")));
+    Met met = Press(Button("SaveSheet"), elsewhere.filePath(QStringLiteral("okumak.rtf")));
     QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
     QCOMPARE(met.folder, QDir(documents).absolutePath());
     QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("okumak.rtf"))));
-    met = Press(dialog->TakeAway->PdfButton, elsewhere.filePath(QStringLiteral("okumak.pdf")));
+    met = Press(Button("PdfSheet"), elsewhere.filePath(QStringLiteral("okumak.pdf")));
     QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
     QCOMPARE(met.folder, QDir(elsewhere.path()).absolutePath());
   }
@@ -183,13 +187,13 @@ class TakeAwayTest : public QObject {
     Conjugate(QStringLiteral("okumak"));
 
     const QString rtf_path = dir.filePath(QStringLiteral("okumak.rtf"));
-    SaveThrough(dialog->TakeAway->SaveButton, rtf_path);
+    SaveThrough(Button("SaveSheet"), rtf_path);
     const QByteArray rtf = Read(rtf_path);
     QVERIFY(rtf.startsWith("{\\rtf1"));
     QVERIFY(rtf::Document::Parse(rtf.toStdString()).PlainTextUtf8().find("ben\tokuyorum") != std::string::npos);
 
     const QString pdf_path = dir.filePath(QStringLiteral("okumak.pdf"));
-    SaveThrough(dialog->TakeAway->PdfButton, pdf_path);
+    SaveThrough(Button("PdfSheet"), pdf_path);
     const QByteArray pdf = Read(pdf_path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.size() > 1000);
@@ -199,7 +203,7 @@ class TakeAwayTest : public QObject {
   // A PDF that cannot be written (no file can be made in /proc) is reported, not taken for saved.
   void pdfThatCannotBeWrittenIsReported() {
     Conjugate(QStringLiteral("okumak"));
-    const Met met = Press(dialog->TakeAway->PdfButton, QStringLiteral("/proc/okumak.pdf"));
+    const Met met = Press(Button("PdfSheet"), QStringLiteral("/proc/okumak.pdf"));
     QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
     QCOMPARE(met.windows, (QStringList{QStringLiteral("save"), QStringLiteral("message")}));
     QVERIFY2(met.message.contains(QStringLiteral("/proc/okumak.pdf")), qPrintable(met.message));
@@ -222,7 +226,7 @@ class TakeAwayTest : public QObject {
     };
     for (const auto& c : cases) {
       SetPrintModuleFolder(c.folder);
-      const Met met = Press(dialog->TakeAway->PrintButton);
+      const Met met = Press(Button("PrintSheet"));
       QVERIFY2(met.trouble.isEmpty(), qPrintable(met.trouble));
       QCOMPARE(met.windows, c.windows);
       if (c.windows.contains(QStringLiteral("message"))) {

@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/sound.h"
 #include "tests/numbers/alsa_capture.h"
+#include "tests/support/controls.h"
 
 namespace tarvelo {
 
@@ -38,8 +39,14 @@ class SayacDialogTest : public QObject {
     if (bytes % click_bytes_ != 0) return -1;
     return bytes / click_bytes_;
   }
-  QString Turkish() const { return dialog_->Label1->text(); }
-  QString Bulgarian() const { return dialog_->Label2->text(); }
+  QLineEdit* Box() const { return testing::Control<QLineEdit>(*dialog_, "Edit1"); }
+  QString Turkish() const { return testing::Control<QLabel>(*dialog_, "Label1")->text(); }
+  QString Bulgarian() const { return testing::Control<QLabel>(*dialog_, "Label2")->text(); }
+  // Empties the box as a user does: everything selected and deleted.
+  static void Empty() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  }
   // Types one key at a time into the widget with the focus, as the window system does,
   // letting each click play out; returns the clicks heard. (Typed faster, a new click
   // cuts off the one still sounding.)
@@ -57,7 +64,7 @@ class SayacDialogTest : public QObject {
   }
   void Paste(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(dialog_->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   }
 
  private slots:
@@ -89,12 +96,12 @@ class SayacDialogTest : public QObject {
   void opensEmptyWithTheBoxFocused() {
     QCOMPARE(dialog_->windowTitle(), QString("Sayac"));
     QCOMPARE(dialog_->size(), QSize(377, 258));
-    QCOMPARE(dialog_->Edit1->maxLength(), 12);
-    QCOMPARE(dialog_->Edit1->text(), QString());
+    QCOMPARE(Box()->maxLength(), 12);
+    QCOMPARE(Box()->text(), QString());
     QCOMPARE(Turkish(), QString());
     QCOMPARE(Bulgarian(), QString());
-    QCOMPARE(QApplication::focusWidget(), dialog_->Edit1);
-    QVERIFY(!dialog_->Image1->pixmap().isNull());
+    QCOMPARE(QApplication::focusWidget(), Box());
+    QVERIFY(!testing::Control<QLabel>(*dialog_, "Image1")->pixmap().isNull());
   }
 
   void typing_data() {
@@ -103,15 +110,24 @@ class SayacDialogTest : public QObject {
     QTest::addColumn<QString>("turkish");
     QTest::addColumn<QString>("bulgarian");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("one") << "1" << "1" << QString("bir ") << QString("едно") << 1;
-    QTest::newRow("leading zeros") << "007" << "007" << QString("yedi ") << QString("седем") << 3;
-    QTest::newRow("zero") << "0" << "0" << QString("sıfır ") << QString("нула") << 1;
-    QTest::newRow("zeros") << "000" << "000" << QString("sıfır ") << QString("нула") << 3;
-    QTest::newRow("ten") << "10" << "10" << QString("on ") << QString("десет") << 2;
-    QTest::newRow("one thousand and one") << "1001" << "1001" << QString("bin bir ") << QString("хиляда и едно") << 4;
-    QTest::newRow("letter after digits") << "12a" << "12" << QString("on iki ") << QString("дванадесет") << 3;
-    QTest::newRow("letter into an empty box") << "a" << "" << QString() << QString() << 0;
-    QTest::newRow("sign first") << "-5" << "5" << QString("beş ") << QString("пет") << 1;
+    QTest::newRow("one") << "1"
+                         << "1" << QString("bir ") << QString("едно") << 1;
+    QTest::newRow("leading zeros") << "007"
+                                   << "007" << QString("yedi ") << QString("седем") << 3;
+    QTest::newRow("zero") << "0"
+                          << "0" << QString("sıfır ") << QString("нула") << 1;
+    QTest::newRow("zeros") << "000"
+                           << "000" << QString("sıfır ") << QString("нула") << 3;
+    QTest::newRow("ten") << "10"
+                         << "10" << QString("on ") << QString("десет") << 2;
+    QTest::newRow("one thousand and one") << "1001"
+                                          << "1001" << QString("bin bir ") << QString("хиляда и едно") << 4;
+    QTest::newRow("letter after digits") << "12a"
+                                         << "12" << QString("on iki ") << QString("дванадесет") << 3;
+    QTest::newRow("letter into an empty box") << "a"
+                                              << "" << QString() << QString() << 0;
+    QTest::newRow("sign first") << "-5"
+                                << "5" << QString("beş ") << QString("пет") << 1;
   }
   void typing() {
     QFETCH(QString, keys);
@@ -120,7 +136,7 @@ class SayacDialogTest : public QObject {
     QFETCH(QString, bulgarian);
     QFETCH(int, clicks);
     QCOMPARE(Type(keys), clicks);
-    QCOMPARE(dialog_->Edit1->text(), box);
+    QCOMPARE(Box()->text(), box);
     QCOMPARE(Turkish(), turkish);
     QCOMPARE(Bulgarian(), bulgarian);
   }
@@ -133,9 +149,9 @@ class SayacDialogTest : public QObject {
   }
 
   void trailingNonDigitsLeaveOnePerChange() {
-    QTest::keyClicks(dialog_->Edit1, "5");
+    QTest::keyClicks(QApplication::focusWidget(), "5");
     Clicks();
-    QSignalSpy changes(dialog_->Edit1, &QLineEdit::textChanged);
+    QSignalSpy changes(Box(), &QLineEdit::textChanged);
     Paste("4xy");
     // Each removal is a change of its own, made inside the previous one's handler,
     // so the spy hears the innermost first.
@@ -143,37 +159,37 @@ class SayacDialogTest : public QObject {
     QCOMPARE(changes.at(0).at(0).toString(), QString("54"));
     QCOMPARE(changes.at(1).at(0).toString(), QString("54x"));
     QCOMPARE(changes.at(2).at(0).toString(), QString("54xy"));
-    QCOMPARE(dialog_->Edit1->cursorPosition(), 2);
+    QCOMPARE(Box()->cursorPosition(), 2);
     QCOMPARE(Turkish(), QString("elli dört "));
     QCOMPARE(Bulgarian(), QString("петдесет и четири"));
     QCOMPARE(Clicks(), 1);  // for 54 only; the removals are silent
   }
 
   void emptyingKeepsTheLastWords() {
-    QTest::keyClicks(dialog_->Edit1, "21");
-    QTest::keyClick(dialog_->Edit1, Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "21");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(Turkish(), QString("iki "));
     Clicks();
-    QTest::keyClick(dialog_->Edit1, Qt::Key_Backspace);
-    QCOMPARE(dialog_->Edit1->text(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), QString());
     QCOMPARE(Turkish(), QString("iki "));
     QCOMPARE(Bulgarian(), QString("две"));
     QCOMPARE(Clicks(), 0);
   }
 
   void aLetterInsideShowsAMessageAndKeepsTheLabels() {
-    QTest::keyClicks(dialog_->Edit1, "9");
+    QTest::keyClicks(QApplication::focusWidget(), "9");
     Clicks();
-    dialog_->Edit1->clear();  // emptying leaves "dokuz " and "девет" up
+    Empty();  // emptying leaves "dokuz " and "девет" up
     Paste("1a2");
-    QCOMPARE(dialog_->Edit1->text(), QString("1a2"));
+    QCOMPARE(Box()->text(), QString("1a2"));
     QCOMPARE(messages_, QStringList{"'1a2' is not a valid integer value"});
     QCOMPARE(Turkish(), QString("dokuz "));
     QCOMPARE(Bulgarian(), QString("девет"));
     QCOMPARE(Clicks(), 1);  // the click comes before the text is read
     // The dialog carries on: removing the "2" leaves "1a", whose "a" goes too.
-    QTest::keyClick(dialog_->Edit1, Qt::Key_Backspace);
-    QCOMPARE(dialog_->Edit1->text(), QString("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), QString("1"));
     QCOMPARE(Turkish(), QString("bir "));
   }
 
@@ -181,6 +197,7 @@ class SayacDialogTest : public QObject {
   void theMessageIsAPlainBoxWithOk() {
     dialog_.reset(new TSayaar);
     dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     QString shown;
     QTimer::singleShot(0, [&shown] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -194,14 +211,14 @@ class SayacDialogTest : public QObject {
   }
 
   void noMoreThanTwelveCharacters() {
-    QTest::keyClicks(dialog_->Edit1, "999999999999");
+    QTest::keyClicks(QApplication::focusWidget(), "999999999999");
     Clicks();
-    QTest::keyClicks(dialog_->Edit1, "9");
-    QCOMPARE(dialog_->Edit1->text(), QString("999999999999"));
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QCOMPARE(Box()->text(), QString("999999999999"));
     QCOMPARE(Clicks(), 0);
-    dialog_->Edit1->clear();
+    Empty();
     Paste("123456789012345");
-    QCOMPARE(dialog_->Edit1->text(), QString("123456789012"));
+    QCOMPARE(Box()->text(), QString("123456789012"));
     QCOMPARE(Bulgarian(), QString("сто двадесет и три милиарда четиристотин петдесет и шест милиона "
                                   "седемстотин осемдесет и девет хиляди и дванадесет"));
   }
@@ -210,10 +227,10 @@ class SayacDialogTest : public QObject {
   void picture() {
     const QString dir = qEnvironmentVariable("TARVELO_SHOT_DIR");
     if (dir.isEmpty()) QSKIP("TARVELO_SHOT_DIR is not set");
-    QTest::keyClicks(dialog_->Edit1, "123456789012");
+    QTest::keyClicks(QApplication::focusWidget(), "123456789012");
     QVERIFY(dialog_->grab().save(dir + "/sayac-long.png"));
-    dialog_->Edit1->clear();
-    QTest::keyClicks(dialog_->Edit1, "2021");
+    Empty();
+    QTest::keyClicks(QApplication::focusWidget(), "2021");
     QVERIFY(dialog_->grab().save(dir + "/sayac-2021.png"));
   }
 };
