@@ -5,6 +5,8 @@
 #include <QThreadPool>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "app/suggestion_reasons.h"
 #include "clipboard/clipboard_notice.h"
 #include "platform/qt/qt_text.h"
@@ -47,6 +49,22 @@ SuggestionStrip::SuggestionStrip(const DictionaryStore& store, SharedSuggestionE
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 0, 2, 0);
   layout->setSpacing(6);
+  // The words' buttons are made once and reused: a keystroke that changes the suggestions
+  // sets their texts instead of building and styling new buttons.
+  for (std::size_t i = 0; i < kShown; ++i) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString("Suggestion%1").arg(i));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet("QToolButton { color: #0645ad; text-decoration: underline; border: none; padding: 0 2px; }");
+    b->hide();
+    connect(b, &QToolButton::clicked, this, [this, i] {
+      if (i < shown_.size()) emit Chosen(shown_direction_, shown_[i].index);
+    });
+    layout->addWidget(b);
+    pool_.push_back(b);
+  }
   layout->addStretch(1);
   connect(watcher_, &QFutureWatcherBase::finished, this, &SuggestionStrip::Finished);
 }
@@ -122,38 +140,39 @@ void SuggestionStrip::SayReasons() {
   const CodePage page = HeadwordCodePage(shown_direction_);
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const suggest::Suggestion& s = shown_[i];
-    buttons_[i]->setToolTip(
-        QString::fromStdString(SuggestionReason(language_, s.kind, ToUtf8(s.analysis, page))));
+    buttons_[i]->setToolTip(QString::fromStdString(SuggestionReason(language_, s.kind, ToUtf8(s.analysis, page))));
   }
 }
 
 void SuggestionStrip::Show(const Job& job, const suggest::SuggestResult& result) {
-  for (QToolButton* b : buttons_) b->deleteLater();
-  buttons_.clear();
-  shown_.clear();
   shown_for_ = job.number;
-  const Direction d = shown_direction_ = job.direction;
+  const Direction d = job.direction;
   shown_text_ = job.utf8;
   shown_found_ = job.found;
-  auto* row = static_cast<QHBoxLayout*>(layout());
+  std::vector<suggest::Suggestion> shown;
   for (const suggest::Suggestion& s : result.suggestions) {
     if (s.kind == suggest::Kind::Exact) continue;
-    if (buttons_.size() == kShown) break;
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString("Suggestion%1").arg(buttons_.size()));
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setText(ToQString(store_.Headword(d, s.index), HeadwordCodePage(d)));
-    b->setStyleSheet("QToolButton { color: #0645ad; text-decoration: underline; border: none; padding: 0 2px; }");
-    const std::size_t index = s.index;
-    connect(b, &QToolButton::clicked, this, [this, d, index] { emit Chosen(d, index); });
-    row->insertWidget(static_cast<int>(buttons_.size()), b);
-    b->show();
-    buttons_.push_back(b);
-    shown_.push_back(s);
+    if (shown.size() == kShown) break;
+    shown.push_back(s);
   }
-  SayReasons();
+  // Most keys leave the words as they were (a letter more of a word that is still not
+  // found): then the buttons are not touched, nor the status bar laid out anew.
+  const auto same = [](const suggest::Suggestion& a, const suggest::Suggestion& b) {
+    return a.index == b.index && a.kind == b.kind && a.analysis == b.analysis;
+  };
+  if (d != shown_direction_ || !std::equal(shown.begin(), shown.end(), shown_.begin(), shown_.end(), same)) {
+    shown_direction_ = d;
+    shown_ = std::move(shown);
+    buttons_.assign(pool_.begin(), pool_.begin() + static_cast<std::ptrdiff_t>(shown_.size()));
+    for (std::size_t i = 0; i < pool_.size(); ++i) {
+      if (i < shown_.size()) {
+        const QString text = ToQString(store_.Headword(d, shown_[i].index), HeadwordCodePage(d));
+        if (pool_[i]->text() != text) pool_[i]->setText(text);
+      }
+      pool_[i]->setVisible(i < shown_.size());
+    }
+    SayReasons();
+  }
   emit Shown();
 }
 

@@ -108,17 +108,18 @@ class SuggestionStrip : public QWidget {
   QFutureWatcher<suggest::SuggestResult>* watcher_;
   MenuLanguage language_ = MenuLanguage::Turkish;
   bool stopped_ = false;
-  std::uint64_t asked_ = 0;   // number of the latest request (or clearing)
+  std::uint64_t asked_ = 0;      // number of the latest request (or clearing)
   std::uint64_t shown_for_ = 0;  // the request the strip shows
-  Job latest_;                // the latest request
-  bool waiting_ = false;      // latest_ is still to be started
-  bool running_ = false;      // a job is on the worker
+  Job latest_;                   // the latest request
+  bool waiting_ = false;         // latest_ is still to be started
+  bool running_ = false;         // a job is on the worker
   Job running_job_;
   Direction shown_direction_ = Direction::TurkishToBulgarian;
   std::vector<suggest::Suggestion> shown_;
   std::string shown_text_;
   bool shown_found_ = false;
-  std::vector<QToolButton*> buttons_;
+  std::vector<QToolButton*> pool_;     // kShown buttons, in their order in the strip
+  std::vector<QToolButton*> buttons_;  // the first of them, one per word shown
 };
 
 }  // namespace tarvelo

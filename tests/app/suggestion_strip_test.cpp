@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/main_window.h"
@@ -82,7 +83,8 @@ class SuggestionStripTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, headword);
     QFETCH(QString, reason);
-    if (bulgarian) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
+    if (bulgarian)
+      QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
     StartTyping();
     TypeIntoFocus(typed);
     // The keystrokes searched as always; the suggestions come afterwards, off the keystroke.
@@ -192,6 +194,38 @@ class SuggestionStripTest : public QObject {
     QTRY_VERIFY(line->isVisible());
     QCOMPARE(Headword(), QString::fromUtf8("хляб"));
     QCOMPARE(line->text(), QString::fromUtf8("hlyab → хляб, Latin harfleriyle Bulgarca"));
+  }
+
+  // The strip shows the latest text's words and nothing else: fewer words after more leave
+  // no word of the text before in sight, and a click takes the word under the pointer.
+  void showsOnlyTheLatestTextsWords() {
+    const auto in_sight = [&] {
+      QList<QToolButton*> shown;
+      for (QToolButton* b : W().Suggestions->findChildren<QToolButton*>())
+        if (b->isVisible()) shown << b;
+      std::sort(shown.begin(), shown.end(), [](const QToolButton* a, const QToolButton* b) { return a->x() < b->x(); });
+      return shown;
+    };
+    const auto texts = [](const QList<QToolButton*>& buttons) {
+      QStringList out;
+      for (const QToolButton* b : buttons) out << b->text();
+      return out;
+    };
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    StartTyping();
+    TypeIntoFocus("kal");
+    QTRY_COMPARE(texts(in_sight()), (QStringList{"kalmak", "al", u("kaç"), "kan", "kral"}));
+    TypeIntoFocus("b");
+    QTRY_COMPARE(texts(in_sight()), (QStringList{"kalp", "kale"}));
+    QCOMPARE(Words().size(), std::size_t{2});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    TypeIntoFocus("m");
+    QTRY_COMPARE(texts(in_sight()), (QStringList{"kalp", "kalma", "kalem", "kale"}));
+    QToolButton* second = in_sight()[1];
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, second->rect().center());
+    QCOMPARE(Box()->text(), QString("kalma"));
+    QVERIFY(Found());
+    QCOMPARE(Headword(), QString("kalma"));
   }
 
   void directionSwitchEmptiesTheStrip() {
