@@ -20,6 +20,8 @@ packages=(
   scdoc desktop-file-utils appstream dpkg-dev file bash-completion
   # The spelling dictionaries the word-form tests check every printed form against.
   hunspell hunspell-bg hunspell-tr
+  # The StarDict export: zlib writes its dictzip files, and sdcv reads them back in the tests.
+  zlib1g-dev sdcv
 )
 # Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`,
 # `install-deps.sh office`.
