@@ -237,8 +237,8 @@ constexpr Texts kProgramLicence = {"Tarvelo's program code: licence ", "Прог
                                    "Tarvelo program kodu: lisans ", "Programmcode von Tarvelo: Lizenz "};
 
 // The sources of the dictionary data and of the word frequencies, as their licences ask
-// of a program that shows the data.
-constexpr Item kCredits[] = {
+// of a program that shows the data (and of the StarDict export, which carries them).
+constexpr Item kDataCredits[] = {
     {{"Wiktionary", "Wiktionary", "Wiktionary", "Wiktionary"},
      {"Translations and glosses by Wiktionary's contributors; the dictionary data are CC BY-SA 3.0.",
       "Преводи и обяснения от сътрудниците на Уикиречник; данните на речника са под лиценз CC BY-SA 3.0.",
@@ -260,6 +260,10 @@ constexpr Item kCredits[] = {
       "Честотни списъци на думите от турски и български субтитри, Hermit Dave (CC BY-SA 4.0).",
       "Türkçe ve Bulgarca altyazılardan kelime sıklığı listeleri, Hermit Dave (CC BY-SA 4.0).",
       "Worthäufigkeitslisten türkischer und bulgarischer Untertitel von Hermit Dave (CC BY-SA 4.0)."}},
+};
+
+// What the program uses beside its data.
+constexpr Item kProgramCredits[] = {
     {{"espeak-ng", "espeak-ng", "espeak-ng", "espeak-ng"},
      {"The voices that speak the words (GPL 3 or later).", "Гласовете, които произнасят думите (GPL 3 или по-нова).",
       "Kelimeleri seslendiren sesler (GPL 3 ya da sonrası).",
@@ -289,8 +293,15 @@ HelpText HelpTextOf(MenuLanguage language, std::string_view code_licence) {
   items(kKeys, h.keys);
   h.credits_heading = in_page(kCreditsHeading[c]);
   h.program_licence = in_page(kProgramLicence[c]) + std::string(code_licence) + ".";
-  items(kCredits, h.credits);
+  items(kDataCredits, h.credits);
+  items(kProgramCredits, h.credits);
   return h;
+}
+
+std::vector<HelpItem> DataCredits() {
+  std::vector<HelpItem> credits;
+  for (const Item& item : kDataCredits) credits.push_back({item.name[0], item.text[0]});
+  return credits;
 }
 
 }  // namespace tarvelo

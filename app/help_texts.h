@@ -37,4 +37,7 @@ struct HelpText {
 // "LicenseRef-proprietary"); it is named in the credits as it is.
 HelpText HelpTextOf(MenuLanguage language, std::string_view code_licence);
 
+// The credits of the dictionary data alone, in English and UTF-8 (the StarDict export's).
+std::vector<HelpItem> DataCredits();
+
 }  // namespace tarvelo

@@ -29,16 +29,22 @@ constexpr ByteTable TurkishLower() {
   return t;
 }
 
+// The letters a search reads without their circumflex, in either case: â î û, Â Î Û.
+constexpr ByteTable TurkishPlain() {
+  ByteTable t = Identity();
+  t[0xE2] = 'a';   // â
+  t[0xEE] = 'i';   // î
+  t[0xFB] = 'u';   // û
+  t[0xC2] = 'A';   // Â
+  t[0xCE] = 0xDD;  // Î → İ
+  t[0xDB] = 'U';   // Û
+  return t;
+}
+
 constexpr ByteTable TurkishFold() {
+  constexpr ByteTable plain = TurkishPlain();
   ByteTable t = TurkishLower();
-  for (auto& b : t) {
-    switch (b) {
-      case 0xE2: b = 'a'; break;  // â
-      case 0xEE: b = 'i'; break;  // î
-      case 0xFB: b = 'u'; break;  // û
-      default: break;
-    }
-  }
+  for (auto& b : t) b = plain[b];
   return t;
 }
 
@@ -58,6 +64,7 @@ constexpr ByteTable BulgarianLower() {
 
 constexpr ByteTable kTurkishLower = TurkishLower();
 constexpr ByteTable kTurkishFold = TurkishFold();
+constexpr ByteTable kTurkishPlain = TurkishPlain();
 constexpr ByteTable kBulgarianLower = BulgarianLower();
 
 const ByteTable& LowerTable(Direction d) {
@@ -93,6 +100,10 @@ int CompareText(Direction d, std::string_view a, std::string_view b) {
     if (fx != fy) return fx - fy;
   }
   return static_cast<int>(a.size()) - static_cast<int>(b.size());
+}
+
+std::string PlainLetters(Direction d, std::string_view text) {
+  return d == Direction::TurkishToBulgarian ? Mapped(kTurkishPlain, text) : std::string(text);
 }
 
 }  // namespace tarvelo

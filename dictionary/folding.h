@@ -23,6 +23,10 @@ std::string LowerCase(Direction d, std::string_view text);
 unsigned char FoldedLetter(Direction d, unsigned char byte);
 std::string FoldText(Direction d, std::string_view text);
 
+// The spelling that a search reads as the same word, but for case: Turkish without a
+// circumflex (kağıt for kâğıt, Âdem → Adem); Bulgarian text as it is.
+std::string PlainLetters(Direction d, std::string_view text);
+
 // The comparison behind every search rule: at the first position where the bytes differ
 // also after folding, the folded byte of `a` minus that of `b` (as unsigned values, so
 // within −255 … 255); else the length of `a` minus that of `b`. Its size matters: the

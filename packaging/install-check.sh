@@ -54,6 +54,23 @@ kitap=$("${clean_env[@]}" /usr/bin/tarvelo-cli lookup tr kitap) || fail "tarvelo
 [[ $(head -n 1 <<<"$kitap") == kitap && $(wc -l <<<"$kitap") -ge 2 ]] ||
   fail "tarvelo-cli lookup tr kitap printed: $kitap"
 
+# sdcv finds the StarDict books where the package put them, with no set-up (as a user who
+# cannot write there: sdcv keeps its index cache beside the books when it can).
+sdcv_home="$work/sdcv-home"
+mkdir -p "$sdcv_home" && chmod 777 "$sdcv_home"
+as_user=()
+[[ $(id -u) -eq 0 ]] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+sdcv_env=(env -i PATH=/usr/bin:/bin HOME="$sdcv_home" LANG=C.UTF-8)
+if command -v sdcv >/dev/null; then
+  sdcv_out=$("${as_user[@]}" "${sdcv_env[@]}" sdcv -n -e -0 -1 kitap 2>&1) || fail "sdcv kitap exited $?"
+  grep -qx -- '-->kitap' <<<"$sdcv_out" && grep -qx 'книга' <<<"$sdcv_out" ||
+    fail "sdcv does not find kitap in /usr/share/stardict/dic/tarvelo: $sdcv_out"
+  sdcv_out=$("${as_user[@]}" "${sdcv_env[@]}" sdcv -n -e -0 -1 книгата 2>&1) || fail "sdcv книгата exited $?"
+  grep -qx 'kitap' <<<"$sdcv_out" || fail "sdcv does not lead книгата to книга: $sdcv_out"
+else
+  fail "sdcv is not installed (tools/install-deps.sh installs it)"
+fi
+
 # The launcher's command and icon resolve, and the installed metadata validate.
 desktop=/usr/share/applications/org.tarvelo.Tarvelo.desktop
 desktop-file-validate "$desktop" >/dev/null || fail "desktop-file-validate $desktop"

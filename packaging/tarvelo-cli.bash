@@ -2,14 +2,26 @@
 _tarvelo_cli() {
   local cur prev words cword
   _init_completion || return
-  local commands="lookup list forms gloss conjugate info rtf stats translit keys spell say wordbook --help"
+  local commands="lookup list forms gloss conjugate info rtf stats translit keys spell say wordbook export --help"
   if ((cword == 1)); then
     COMPREPLY=($(compgen -W "$commands" -- "$cur"))
     return
   fi
   case "${words[1]}" in
-    lookup | list)
+    lookup)
+      if [[ $prev == lookup ]]; then
+        COMPREPLY=($(compgen -W "tr bg --json" -- "$cur"))
+      elif [[ $prev == --json ]]; then
+        COMPREPLY=($(compgen -W "tr bg" -- "$cur"))
+      fi ;;
+    list)
       ((cword == 2)) && COMPREPLY=($(compgen -W "tr bg" -- "$cur")) ;;
+    export)
+      if ((cword == 2)); then
+        COMPREPLY=($(compgen -W "stardict" -- "$cur"))
+      elif ((cword == 3)); then
+        _filedir -d
+      fi ;;
     forms)
       if ((cword == 2)); then
         COMPREPLY=($(compgen -W "tr bg" -- "$cur"))

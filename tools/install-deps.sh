@@ -22,6 +22,8 @@ packages=(
   hunspell hunspell-bg hunspell-tr
   # unmunch: the forms hunspell-bg makes of a word, which the search must read back.
   hunspell-tools
+  # The StarDict export: zlib writes its dictzip files, and sdcv reads them back in the tests.
+  zlib1g-dev sdcv
 )
 # Extra groups, asked for by name: `install-deps.sh fuzz`, `install-deps.sh lexicon`,
 # `install-deps.sh office`.

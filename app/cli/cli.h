@@ -54,6 +54,9 @@ int RunForms(const Args& args);
 // The verb conjugator (conjugator_commands.cpp): the sheet of one tense as text or RTF.
 int RunConjugate(const Args& args);
 
+// The StarDict export (export_commands.cpp): both books into a folder.
+int RunExport(const Args& args);
+
 // The learner's word book (learning_commands.cpp): list, export as TSV, add a headword.
 int RunWordBook(const Args& args);
 // Speaks TEXT through the sound device, or writes the sound to a wave file.

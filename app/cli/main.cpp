@@ -15,7 +15,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"lookup", RunLookup, "lookup tr|bg WORD   the headword that typing WORD shows, and its translation"},
+    {"lookup", RunLookup,
+     "lookup [--json] tr|bg [WORD|-]\n"
+     "                      the headword that typing WORD shows, and its translation; without WORD (or -)\n"
+     "                      every line of standard input, each answer ended by an empty line; --json: one\n"
+     "                      line of JSON an answer (query, headword, exact, translation, phrases)"},
     {"list", RunList, "list tr|bg WORD     the word-list window that typing WORD shows, one headword a line"},
     {"conjugate", RunConjugate,
      "conjugate VERB [--tense T | --all] [--negative] [--question] [--ability] [--compound di|mis|se] [--rtf]\n"
@@ -45,6 +49,9 @@ constexpr Command kCommands[] = {
     {"say", RunSay,
      "say tr|bg TEXT [--wav FILE]  speaks TEXT with the Turkish or Bulgarian voice, or writes the\n"
      "                      sound to FILE as a wave file"},
+    {"export", RunExport,
+     "export stardict DIR  both dictionaries as StarDict books (tarvelo-tr-bg, tarvelo-bg-tr) into DIR, for\n"
+     "                      GoldenDict, sdcv and e-readers"},
     {"spell", RunSpell, "spell NUMBER        NUMBER (up to 12 digits) in Turkish words, then in Bulgarian words"},
 };
 

@@ -52,6 +52,29 @@ check "list bad direction" 64 "" "$cli" list xx aba
 [ "$("$cli" list tr ABA | head -n 1)" = "aba" ] || { echo "FAIL list does not start at the shown headword"; fail=1; }
 [ "$("$cli" list tr a | wc -l)" -le 101 ] || { echo "FAIL list longer than a window"; fail=1; }
 [ "$("$cli" list tr ac | head -n 1)" = "$("$cli" lookup tr ac | head -n 1)" ] || { echo "FAIL list and lookup differ"; fail=1; }
+# Many words from standard input in one run: each answer ends with an empty line, a word
+# without a headword leaves only that, CR LF line ends are read; the worst status wins.
+batch() { printf 'ABA\r\nxq\nac\n' | "$cli" lookup tr "$@"; }
+check "lookup from standard input" 2 "aba
+1. аба, груб вълнен плат
+2. абаджийска дреха
+
+
+acaba
+дали, нима, чудя се дали" batch
+check "lookup - from standard input" 2 "" batch -
+found_only() { printf 'kitap\nKİTAP\n' | "$cli" lookup tr; }
+check "lookup of found words" 0 "" found_only
+check "lookup json" 0 '{"query":"kitap","headword":"kitap","exact":true,"translation":"книга","phrases":[{"phrase":"el kitabı","translation":"наръчник"},{"phrase":"kitap rafı","translation":"рафт за книги"},{"phrase":"ders kitabı","translation":"учебник"},{"phrase":"kitap fuarı","translation":"панаир на книгата"},{"phrase":"kitap kurdu","translation":"книжен плъх"},{"phrase":"okul kitabı","translation":"училищен учебник"}]}' "$cli" lookup --json tr kitap
+json_batch() { printf 'aba\n"q\\\n\377\n' | "$cli" lookup tr --json; }
+check "lookup json lines" 2 '{"query":"aba","headword":"aba","exact":true,"translation":"1. аба, груб вълнен плат\n2. абаджийска дреха","phrases":[{"phrase":"aba altından sopa göstermek","translation":"заплашвам прикрито"},{"phrase":"abayı yakmak","translation":"влюбвам се до уши"}]}
+{"query":"\"q\\","headword":null}
+{"query":"\\xff","headword":null}' json_batch
+check "lookup json prefix" 1 '{"query":"kit","headword":"kitabevi","exact":false,"translation":"книжарница","phrases":[]}' "$cli" lookup --json tr kit
+check "lookup two words" 64 "" "$cli" lookup tr a b
+# The StarDict export refuses a folder it cannot make.
+refuses "export into a file" 1 "cannot make the folder /dev/null" "$cli" export stardict /dev/null
+check "export usage" 64 "" "$cli" export dictd /tmp/x
 check "info" 0 "" "$cli" info aba
 refuses "info without a document" 2 "no additional information for 'açıklamak'" "$cli" info açıklamak
 refuses "info of no headword" 2 "no Turkish headword 'xyzzy'" "$cli" info xyzzy

@@ -6,9 +6,11 @@ source "$1"
 fail=0
 # line (the cursor at its end) | the words offered
 cases=(
-  "tarvelo-cli |lookup list forms gloss conjugate info rtf stats translit keys spell say wordbook --help"
+  "tarvelo-cli |lookup list forms gloss conjugate info rtf stats translit keys spell say wordbook export --help"
   "tarvelo-cli l|lookup list"
-  "tarvelo-cli lookup |tr bg"
+  "tarvelo-cli lookup |tr bg --json"
+  "tarvelo-cli lookup --json |tr bg"
+  "tarvelo-cli export |stardict"
   "tarvelo-cli list b|bg"
   "tarvelo-cli lookup tr |"
   "tarvelo-cli keys |turkish bds phonetic"
