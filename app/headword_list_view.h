@@ -5,7 +5,9 @@
 // items; only the rows in sight are converted to Unicode, when they are painted.
 
 #include <QAbstractListModel>
+#include <QCache>
 #include <QListView>
+#include <QStyledItemDelegate>
 
 #include <span>
 #include <string_view>
@@ -30,6 +32,23 @@ class HeadwordListModel final : public QAbstractListModel {
   CodePage page_;
 };
 
+// Draws a row as the styled delegate does, once: the picture is kept, keyed by the row's
+// text, state and size, and later paints of an equal row copy it. A keystroke that moves
+// the list's window by a few headwords repaints the rows in sight, nearly all of them
+// drawn before, without laying their text out again.
+class CachedRowDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // Forgets every picture: the font, the palette or the style changed.
+  void Forget() { rows_.clear(); }
+
+ private:
+  // A few screens of rows.
+  static constexpr int kKept = 256;
+  mutable QCache<QString, QPixmap> rows_{kKept};
+};
+
 class HeadwordListView final : public QListView {
   Q_OBJECT
 
@@ -51,8 +70,12 @@ class HeadwordListView final : public QListView {
  signals:
   void itemSelectionChanged();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   HeadwordListModel* model_;
+  CachedRowDelegate* delegate_;
 };
 
 }  // namespace tarvelo
