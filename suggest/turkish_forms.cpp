@@ -399,28 +399,48 @@ void TurkishForms::ReadNoun(const NounStem& stem, std::string_view folded, std::
   out.push_back({stem.headword, walk.analysis, walk.weight + ShapeWeight(stem.shape), walk.same_letters, false});
 }
 
-void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,
-                            std::vector<FormReading>& out) const {
-  const std::string& infinitive = headwords_[verb];
-  std::optional<FormReading> loose;
-  for (conjugator::Tense tense : conjugator::kAllTenses) {
-    const conjugator::TenseSpeller spell = conjugator::SpellerOf(tense);
-    for (const conjugator::ConjugationOptions& options : conjugator::AllOptionCombinations()) {
-      const conjugator::TenseForms forms = spell(infinitive, options);
-      if (forms.refused) continue;
-      for (std::size_t p = 0; p < forms.lines.size(); ++p) {
-        for (const std::string& form : Spellings(conjugator::FormOf(forms.lines[p]))) {
-          if (form.size() != skeleton.size() || TurkishSkeleton(form) != skeleton) continue;
-          if (form == folded) {
-            out.push_back({verb, VerbAnalysis(tense, options, p), 2, true, false});
-            return;
-          }
-          if (!loose) loose = FormReading{verb, VerbAnalysis(tense, options, p), 2, false, false};
+std::shared_ptr<const TurkishForms::VerbForms> TurkishForms::FormsOf(std::uint32_t verb) const {
+  {
+    const std::lock_guard lock(kept_mutex_);
+    if (auto it = kept_.find(verb); it != kept_.end()) return it->second;
+  }
+  static const auto kOptions = conjugator::AllOptionCombinations();
+  auto forms = std::make_shared<VerbForms>();
+  for (std::size_t t = 0; t < conjugator::kAllTenses.size(); ++t) {
+    const conjugator::TenseSpeller spell = conjugator::SpellerOf(conjugator::kAllTenses[t]);
+    for (std::size_t o = 0; o < kOptions.size(); ++o) {
+      const conjugator::TenseForms lines = spell(headwords_[verb], kOptions[o]);
+      if (lines.refused) continue;
+      for (std::size_t p = 0; p < lines.lines.size(); ++p) {
+        for (std::string& form : Spellings(conjugator::FormOf(lines.lines[p]))) {
+          forms->push_back({std::move(form), static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(o),
+                            static_cast<std::uint8_t>(p)});
         }
       }
     }
   }
-  if (loose) out.push_back(*loose);
+  const std::lock_guard lock(kept_mutex_);
+  if (kept_.size() >= kKeptVerbs) kept_.clear();
+  kept_.emplace(verb, forms);
+  return forms;
+}
+
+void TurkishForms::ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,
+                            std::vector<FormReading>& out) const {
+  static const auto kOptions = conjugator::AllOptionCombinations();
+  const auto analysis = [](const VerbForm& f) {
+    return VerbAnalysis(conjugator::kAllTenses[f.tense], kOptions[f.options], f.person);
+  };
+  const VerbForm* loose = nullptr;
+  for (const VerbForm& f : *FormsOf(verb)) {
+    if (f.form.size() != skeleton.size() || TurkishSkeleton(f.form) != skeleton) continue;
+    if (f.form == folded) {
+      out.push_back({verb, analysis(f), 2, true, false});
+      return;
+    }
+    if (!loose) loose = &f;
+  }
+  if (loose) out.push_back({verb, analysis(*loose), 2, false, false});
 }
 
 std::vector<FormReading> TurkishForms::Read(std::string_view folded) const {

@@ -10,6 +10,8 @@
 // All text is folded Windows-1254 (suggest::FoldTurkish).
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,10 +42,22 @@ class TurkishForms {
                 std::vector<FormReading>& out) const;
   void ReadVerb(std::uint32_t verb, std::string_view folded, std::string_view skeleton,
                 std::vector<FormReading>& out) const;
+  // Every form the conjugator makes of a verb, in the order of its tenses, options and
+  // persons. Typing a verb's form letter by letter reads the same verbs on every key, so
+  // the forms of the verbs read last are kept (safe to call from any thread).
+  struct VerbForm {
+    std::string form;
+    std::uint8_t tense, options, person;
+  };
+  using VerbForms = std::vector<VerbForm>;
+  std::shared_ptr<const VerbForms> FormsOf(std::uint32_t verb) const;
 
   std::vector<std::string> headwords_;
   std::unordered_map<std::string, std::vector<NounStem>> noun_stems_;       // by skeleton
   std::unordered_map<std::string, std::vector<std::uint32_t>> verb_stems_;  // by skeleton
+  static constexpr std::size_t kKeptVerbs = 32;
+  mutable std::mutex kept_mutex_;
+  mutable std::unordered_map<std::uint32_t, std::shared_ptr<const VerbForms>> kept_;
 };
 
 }  // namespace tarvelo::suggest

@@ -146,6 +146,31 @@ TEST(Suggest, TurkishVerbFormsTheConjugatorMakes) {
   for (const Expected& e : cases) ExpectFirst(e);
 }
 
+// The strip asks again on every key, and the engine keeps the forms of the verbs it read
+// last: a verb's form typed letter by letter, and stems of more verbs than it keeps, read
+// in one order by one engine and in the other order by another, get the same answers.
+TEST(Suggest, VerbsReadAgainGiveTheSameAnswers) {
+  std::vector<std::string> texts;
+  for (const char* typed : {"g", "gi", "gid", "gidi", "gidiy", "gidiyo", "gidiyor", "gidiyors", "gidiyorsu",
+                            "gidiyorsun", "gidiyorsunu", "gidiyorsunuz"}) {
+    texts.emplace_back(typed);
+  }
+  for (std::string_view headword : ShippedDictionary().Headwords(kTr)) {
+    if (texts.size() >= 12 + 60) break;
+    if (headword.size() > 4 && headword.find(' ') == std::string_view::npos &&
+        (headword.ends_with("mak") || headword.ends_with("mek"))) {
+      texts.push_back(ToUtf8(headword.substr(0, headword.size() - 3), CodePage::Windows1254));
+    }
+  }
+  texts.insert(texts.end(), texts.begin(), texts.begin() + 12);  // gitmek again, after the others
+  const SuggestionEngine other(ShippedDictionary(), EmbeddedResources());
+  std::vector<std::string> forwards(texts.size()), backwards(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) forwards[i] = Describe(Suggest(Engine(), kTr, texts[i]));
+  for (std::size_t i = texts.size(); i-- > 0;) backwards[i] = Describe(Suggest(other, kTr, texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(forwards[i], backwards[i]) << texts[i];
+  EXPECT_EQ(forwards.back().rfind("gitmek (form: present, siz)", 0), 0u) << forwards.back();
+}
+
 // Forms the conjugator does not make are not read as forms of the verb.
 TEST(Suggest, NoFormsTheConjugatorDoesNotMake) {
   const struct {
