@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "dictionary/folding.h"
 #include "numbers/speller.h"
 #include "platform/codepage.h"
 #include "suggest/letters.h"
@@ -96,6 +98,34 @@ std::vector<std::string_view> SplitWords(Direction d, std::string_view utf8) {
   return words;
 }
 
+std::optional<Direction> DirectionOfScript(std::string_view utf8) {
+  std::size_t latin = 0, cyrillic = 0;
+  std::optional<Direction> first;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < utf8.size(); i += length) {
+    const char32_t cp = Decode(utf8, i, length);
+    if (!IsWordCharacter(cp) || IsDigit(cp) || (cp >= 0x300 && cp <= 0x36F)) continue;
+    const bool is_cyrillic = cp >= 0x400;
+    ++(is_cyrillic ? cyrillic : latin);
+    if (!first) first = is_cyrillic ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
+  }
+  if (latin == cyrillic) return first;  // none of either, or as many: the first letter's
+  return latin > cyrillic ? Direction::TurkishToBulgarian : Direction::BulgarianToTurkish;
+}
+
+std::vector<std::string> UnreadWords(Direction d, const GlossResult& result) {
+  std::vector<std::string> words;
+  std::unordered_set<std::string> seen;
+  for (const GlossLine& line : result.lines) {
+    if (!line.headword.empty()) continue;
+    std::string bytes;
+    if (!TryFromUtf8(line.word, HeadwordPage(d), bytes)) continue;
+    std::string small = LowerCase(d, bytes);
+    if (seen.insert(small).second) words.push_back(std::move(small));
+  }
+  return words;
+}
+
 std::string FormatGlossLine(const GlossLine& line) {
   return line.word + '\t' + line.headword + '\t' + line.how + '\t' + line.translation;
 }
@@ -137,7 +167,7 @@ bool Glosser::Read(Direction d, std::string_view text, bool single_word, Reading
 }
 
 GlossLine Glosser::Line(Direction d, std::string_view text, const Reading& reading) const {
-  GlossLine line{std::string(text), ToUtf8(store_.Headword(d, reading.index), HeadwordPage(d)), reading.how, {}};
+  GlossLine line{std::string(text), ToUtf8(store_.Headword(d, reading.index), HeadwordPage(d)), reading.how, {}, 0, 0};
   const std::string_view translation = d == Direction::TurkishToBulgarian
                                            ? store_.ReadTurkishEntry(reading.index).translation
                                            : store_.ReadBulgarianEntry(reading.index);
@@ -148,7 +178,7 @@ GlossLine Glosser::Line(Direction d, std::string_view text, const Reading& readi
 // A number of up to twelve digits (in Turkish also with its suffix: 1990'da) in the
 // speller's words; anything longer is left unread.
 GlossLine Glosser::Number(Direction d, std::string_view word) {
-  GlossLine line{std::string(word), {}, {}, {}};
+  GlossLine line{std::string(word), {}, {}, {}, 0, 0};
   const std::size_t digits = word.find_first_not_of("0123456789");
   const std::string_view number = word.substr(0, digits);
   if (number.size() > 12) return line;
@@ -162,7 +192,7 @@ GlossLine Glosser::Number(Direction d, std::string_view word) {
   return line;
 }
 
-GlossResult Glosser::Gloss(Direction d, std::string_view utf8) const {
+GlossResult Glosser::Gloss(Direction d, std::string_view utf8, const Progress& progress) const {
   GlossResult result;
   if (!tarvelo::IsValidUtf8(utf8, &result.error_at)) {
     result.valid = false;
@@ -189,13 +219,28 @@ GlossResult Glosser::Gloss(Direction d, std::string_view utf8) const {
     }
     return it->second;
   };
+  const auto offset_of = [&](std::size_t i) { return static_cast<std::size_t>(words[i].data() - utf8.data()); };
+  // The line of words i … last, placed where they stand.
+  const auto add = [&](GlossLine line, std::size_t i, std::size_t last) {
+    line.offset = offset_of(i);
+    line.length = offset_of(last) + words[last].size() - line.offset;
+    result.lines.push_back(std::move(line));
+  };
+  std::size_t next_report = Glosser::kProgressWords;
   for (std::size_t i = 0; i < words.size();) {
+    if (progress && i >= next_report) {
+      next_report = i + Glosser::kProgressWords;
+      if (!progress(offset_of(i))) {
+        result.stopped = true;
+        return result;
+      }
+    }
     const std::string_view word = words[i];
     const std::size_t digits = word.find_first_not_of("0123456789");
     const bool suffixed = d == Direction::TurkishToBulgarian && digits != std::string_view::npos &&
                           (word[digits] == '\'' || word.substr(digits, 3) == "\xE2\x80\x99");
     if (digits != 0 && (digits == std::string_view::npos || suffixed)) {
-      result.lines.push_back(Number(d, word));
+      add(Number(d, word), i, i);
       ++i;
       continue;
     }
@@ -209,19 +254,20 @@ GlossResult Glosser::Gloss(Direction d, std::string_view utf8) const {
       std::string joined(word);
       for (std::size_t k = 1; k < n; ++k) (joined += ' ') += words[i + k];
       if (const std::optional<Reading>& reading = read_once(joined, false)) {
-        result.lines.push_back(Line(d, joined, *reading));
+        add(Line(d, joined, *reading), i, i + n - 1);
         i += n;
         found = true;
       }
     }
     if (found) continue;
     if (const std::optional<Reading>& reading = read_once(std::string(word), true)) {
-      result.lines.push_back(Line(d, word, *reading));
+      add(Line(d, word, *reading), i, i);
     } else {
-      result.lines.push_back({std::string(word), {}, {}, {}});
+      add({std::string(word), {}, {}, {}, 0, 0}, i, i);
     }
     ++i;
   }
+  if (progress) progress(utf8.size());
   return result;
 }
 

@@ -7,6 +7,8 @@
 // The text is UTF-8 and so is every field of the result.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,11 +24,20 @@ namespace tarvelo::suggest {
 // (по-добре, някой-друг). Everything else separates words. The text must be valid UTF-8.
 std::vector<std::string_view> SplitWords(Direction d, std::string_view utf8);
 
+// The direction a text is read in when its script decides: Turkish for a text whose
+// letters are mostly Latin, Bulgarian for one whose letters are mostly Cyrillic; none for
+// a text without letters of either (digits, punctuation). Valid UTF-8 only.
+std::optional<Direction> DirectionOfScript(std::string_view utf8);
+
 struct GlossLine {
   std::string word;         // as it stands in the text (several words for a multi-word headword)
   std::string headword;     // empty when nothing fits; for a number, its words in the text's language
   std::string how;          // "exact", "case", "letters", "form: ANALYSIS", "typo", "number", or empty
   std::string translation;  // the entry's lines joined by spaces; for a number, its words in the other language
+  // Where the word stands in the text: the byte offset of its first letter and the bytes up
+  // to its last letter (over the spaces between the words of a multi-word headword).
+  std::size_t offset = 0;
+  std::size_t length = 0;
 };
 
 // "word<TAB>headword<TAB>how<TAB>translation".
@@ -36,7 +47,14 @@ struct GlossResult {
   bool valid = true;  // false: the text is not UTF-8, and `error_at` is the offset of the fault
   std::size_t error_at = 0;
   std::vector<GlossLine> lines;
+  bool stopped = false;  // the progress callback asked to stop: `lines` reads the text only so far
 };
+
+// The words of a glossed text that nothing was read for, each once, in the order they
+// first stand in the text, in small letters by the language's rules and in the headword
+// code page of `d` (as the word book keeps a headword). A word with letters that code page
+// lacks is left out: it could not be kept.
+std::vector<std::string> UnreadWords(Direction d, const GlossResult& result);
 
 class Glosser {
  public:
@@ -46,7 +64,12 @@ class Glosser {
   // The store and the engine must outlive the glosser.
   Glosser(const DictionaryStore& store, const SuggestionEngine& engine);
 
-  GlossResult Gloss(Direction d, std::string_view utf8) const;
+  // Told the bytes of the text read so far, every kProgressWords words and once at the
+  // end; returning false stops the reading there.
+  using Progress = std::function<bool(std::size_t bytes_read)>;
+  static constexpr std::size_t kProgressWords = 512;
+
+  GlossResult Gloss(Direction d, std::string_view utf8, const Progress& progress = {}) const;
 
  private:
   struct Reading {

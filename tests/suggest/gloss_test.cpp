@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/resources.h"
 
 namespace tarvelo::suggest {
@@ -112,6 +115,60 @@ TEST(Gloss, TextThatIsNotUtf8IsRefusedWithTheOffsetOfTheFault) {
     EXPECT_EQ(result.error_at, c.at) << c.text;
     EXPECT_TRUE(result.lines.empty());
   }
+}
+
+TEST(Gloss, EachLineSaysWhereItsWordsStandInTheText) {
+  const std::string text = "«Ne  haber», dedi Ayşe'ye; 25 xqzw.";
+  const GlossResult result = TheGlosser().Gloss(kTr, text);
+  std::vector<std::string> placed;
+  for (const GlossLine& line : result.lines) placed.push_back(text.substr(line.offset, line.length));
+  // A multi-word headword covers the spaces between its words as they stand.
+  EXPECT_EQ(placed, (std::vector<std::string>{"Ne  haber", "dedi", "Ayşe'ye", "25", "xqzw"}));
+}
+
+TEST(Gloss, ProgressIsToldAndMayStopTheReading) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "kitap ";
+  std::vector<std::size_t> told;
+  const GlossResult whole = TheGlosser().Gloss(kTr, text, [&](std::size_t bytes) {
+    told.push_back(bytes);
+    return true;
+  });
+  EXPECT_FALSE(whole.stopped);
+  EXPECT_EQ(whole.lines.size(), 3000u);
+  ASSERT_EQ(told.size(), 3000 / Glosser::kProgressWords + 1);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_EQ(told.back(), text.size());
+
+  const GlossResult stopped = TheGlosser().Gloss(kTr, text, [](std::size_t) { return false; });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(stopped.lines.size(), Glosser::kProgressWords);
+}
+
+TEST(UnreadWords, EachOnceInSmallLettersInTheOrderTheyStand) {
+  const GlossResult tr = TheGlosser().Gloss(kTr, "Qwzx kitap IRGZ qwzx 25 ırgz İZGQX");
+  EXPECT_EQ(UnreadWords(kTr, tr), (std::vector<std::string>{"qwzx", "\xFDrgz", "izgqx"}));  // I → ı, İ → i
+  const GlossResult bg = TheGlosser().Gloss(kBg, "Щъщъщ книга щъщъщ");
+  EXPECT_EQ(UnreadWords(kBg, bg), (std::vector<std::string>{FromUtf8("щъщъщ", CodePage::Windows1251)}));
+  // A word with letters the code page lacks cannot be kept.
+  EXPECT_TRUE(UnreadWords(kTr, TheGlosser().Gloss(kTr, "Łódź")).empty());
+}
+
+TEST(DirectionOfScript, MostLettersDecide) {
+  struct Case {
+    const char* text;
+    std::optional<Direction> direction;
+  };
+  const Case cases[] = {
+      {"Bugün hava çok güzel.", kTr},
+      {"Днес времето е много хубаво.", kBg},
+      {"Днес e OK, а утре?", kBg},  // a few Latin letters in Bulgarian text
+      {"Ankara'da Иван ile buluştuk", kTr},
+      {"12:30 — 4.5!", std::nullopt},
+      {"", std::nullopt},
+      {"ab вг", kTr},  // as many of each: the first letter's
+  };
+  for (const Case& c : cases) EXPECT_EQ(DirectionOfScript(c.text), c.direction) << c.text;
 }
 
 }  // namespace
