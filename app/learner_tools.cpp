@@ -218,6 +218,23 @@ void LearnerTools::ToggleStar() {
   UpdateStar();
 }
 
+std::size_t LearnerTools::AddEntry(Direction d, std::string_view headword, std::string_view translation) {
+  if (headword.empty() || WordBook().Contains(d, headword)) return 0;
+  WordBook().Add(d, headword, translation);
+  TellOnce(WordBook().Message(), book_told_);
+  if (book_window_) book_window_->Refill();
+  UpdateStar();
+  return 1;
+}
+
+std::size_t LearnerTools::AddWords(Direction d, const std::vector<std::string>& words) {
+  const std::size_t added = WordBook().AddMissing(d, words);
+  TellOnce(WordBook().Message(), book_told_);
+  if (book_window_) book_window_->Refill();
+  UpdateStar();
+  return added;
+}
+
 void LearnerTools::Speak(bool headword) {
   const Direction d = window_->direction();
   const bool turkish = (d == Direction::TurkishToBulgarian) == headword;

@@ -11,7 +11,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/learner_texts.h"
 #include "learning/learner_files.h"
@@ -59,6 +63,11 @@ class LearnerTools : public QObject {
 
   void ShowWordBook();
   void ToggleStar();
+  // Into the word book from elsewhere (the reading window): an entry with its translation,
+  // unless the book holds it; or words nothing read, without one (WordBook::AddMissing).
+  // The star and the word book window follow. Return how many were added.
+  std::size_t AddEntry(Direction d, std::string_view headword, std::string_view translation);
+  std::size_t AddWords(Direction d, const std::vector<std::string>& words);
   // The star and its tooltip for the entry on display; called after the word book changed.
   void UpdateStar();
 

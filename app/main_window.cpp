@@ -24,12 +24,13 @@
 
 #include "app/clipboard_reader.h"
 #include "app/document_view.h"
-#include "app/image_list.h"
 #include "app/forms_panel.h"
+#include "app/image_list.h"
 #include "app/learner_tools.h"
 #include "app/menu_bar_language.h"
 #include "app/menu_languages.h"
 #include "app/quit_on_signal.h"
+#include "app/reading_window.h"
 #include "app/search_box_paste.h"
 #include "clipboard/clipboard_notice.h"
 #include "clipboard/ui/tray_icon.h"
@@ -118,6 +119,7 @@ TKarpuz::~TKarpuz() {
   }
   if (!refused_) FormDestroy();
   delete conjugator_.data();  // a window of its own, not a child
+  delete reader_.data();      // the same, and it reads the store on a thread of its own
   if (g_main_window == this) g_main_window = nullptr;
 }
 
@@ -146,6 +148,7 @@ void TKarpuz::BuildLayout() {
   BuildToolBar();
   BuildDictionaryView();
   learner_ = new LearnerTools(this);
+  AddReaderItem();
   new FormsPanel(this);  // the entry's forms, on demand
   LayOut();
   ConnectHelpTips();

@@ -11,6 +11,7 @@
 //   main_window_clipboard.cpp  clipboard look-up and tray icon
 //   main_window_keyboard.cpp   key maps, keyboard layouts, transliteration button
 //   main_window_shell.cpp      menu languages, help mode, about box
+//   main_window_text.cpp       the reading window's Tools item and shortcut
 //
 // Text in the controls is 8-bit text in a code page, as everywhere in the program; it
 // becomes Unicode only inside the widgets (platform/qt/qt_text.h).
@@ -50,6 +51,7 @@ namespace tarvelo {
 class ClipboardReader;
 class DocumentView;
 class LearnerTools;
+class ReadingWindow;
 class TForm1;
 class Tconug;
 class TrayIcon;
@@ -102,6 +104,10 @@ class TKarpuz : public QWidget {
 
   // The speak buttons, the star, the History menu and the word book (app/learner_tools.h).
   LearnerTools* Learner() const { return learner_; }
+  // The reading window of whole texts (app/reading_window.h), null until first shown; and
+  // showing it (Tools menu, Ctrl+R), with `text` in it when one is given.
+  ReadingWindow* Reader() const;
+  void ShowReader(const QString& text = QString());
   // The language of the menus, and setting it (the whole column of the table).
   MenuLanguage CurrentMenuLanguage() const { return menu_language_; }
   void SetMenuLanguage(MenuLanguage language);
@@ -418,6 +424,11 @@ class TKarpuz : public QWidget {
   bool clipboard_notice_waiting_ = false;
   MenuLanguage menu_language_ = MenuLanguage::Turkish;
   LearnerTools* learner_ = nullptr;
+  // The reading window's item in the Tools menu, and the window (main_window_text.cpp).
+  void AddReaderItem();
+  void RetitleReader();
+  QAction* reader_item_ = nullptr;
+  QPointer<ReadingWindow> reader_;
   ClipboardReader* clipboard_ = nullptr;  // while the window is in the clipboard chain
 };
 

@@ -248,6 +248,27 @@ bool WordBook::Add(Direction d, std::string_view headword, std::string_view tran
   return Apply(PutFirst(WordBookEntry{d, std::string(headword), std::move(lines)}));
 }
 
+std::size_t WordBook::AddMissing(Direction d, const std::vector<std::string>& headwords) {
+  std::vector<WordBookEntry> fresh;
+  const auto holds = [d](const std::vector<WordBookEntry>& entries, const std::string& headword) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const WordBookEntry& e) { return e.direction == d && e.headword == headword; });
+  };
+  for (const std::string& headword : headwords) {
+    if (!headword.empty() && !Contains(d, headword) && !holds(fresh, headword)) fresh.push_back({d, headword, {}});
+  }
+  if (fresh.empty()) return 0;
+  // Checked again against the file: another program may have added some meanwhile.
+  Apply([fresh, holds](std::vector<WordBookEntry>& entries) {
+    std::vector<WordBookEntry> added;
+    for (const WordBookEntry& e : fresh) {
+      if (!holds(entries, e.headword)) added.push_back(e);
+    }
+    entries.insert(entries.begin(), added.begin(), added.end());
+  });
+  return fresh.size();
+}
+
 bool WordBook::Remove(Direction d, std::string_view headword) {
   if (IndexOf(d, headword) < 0) return true;
   return Apply([d, headword = std::string(headword)](std::vector<WordBookEntry>& entries) {

@@ -116,6 +116,10 @@ class WordBook : public LearnerList<WordBookEntry> {
   bool Contains(Direction d, std::string_view headword) const { return IndexOf(d, headword) >= 0; }
   bool Add(Direction d, std::string_view headword, std::string_view translation);
   bool Remove(Direction d, std::string_view headword);
+  // Adds, in one change, the headwords of `d` the book does not hold yet, without a
+  // translation, first and in the order given; those it holds keep their place. Returns
+  // how many of them the list in memory did not hold.
+  std::size_t AddMissing(Direction d, const std::vector<std::string>& headwords);
   // Adds the entry when it is missing, removes it when it is there; returns whether it
   // is in the word book afterwards.
   bool Toggle(Direction d, std::string_view headword, std::string_view translation);

@@ -161,13 +161,20 @@ bool Glosser::Read(Direction d, std::string_view text, bool single_word, Reading
   if (!single_word && (best.kind == Kind::Typo || store_.Headword(d, best.index).find(' ') == std::string_view::npos))
     return false;
   reading.index = best.index;
-  reading.how = KindName(best.kind);
-  if (best.kind == Kind::Form && !best.analysis.empty()) reading.how += ": " + ToUtf8(best.analysis, HeadwordPage(d));
+  reading.kind = best.kind;
+  if (best.kind == Kind::Form) reading.analysis = ToUtf8(best.analysis, HeadwordPage(d));
   return true;
 }
 
 GlossLine Glosser::Line(Direction d, std::string_view text, const Reading& reading) const {
-  GlossLine line{std::string(text), ToUtf8(store_.Headword(d, reading.index), HeadwordPage(d)), reading.how, {}, 0, 0};
+  GlossLine line;
+  line.word = text;
+  line.headword = ToUtf8(store_.Headword(d, reading.index), HeadwordPage(d));
+  line.how = KindName(reading.kind);
+  if (!reading.analysis.empty()) line.how += ": " + reading.analysis;
+  line.entry = reading.index;
+  line.kind = reading.kind;
+  line.analysis = reading.analysis;
   const std::string_view translation = d == Direction::TurkishToBulgarian
                                            ? store_.ReadTurkishEntry(reading.index).translation
                                            : store_.ReadBulgarianEntry(reading.index);
@@ -178,7 +185,8 @@ GlossLine Glosser::Line(Direction d, std::string_view text, const Reading& readi
 // A number of up to twelve digits (in Turkish also with its suffix: 1990'da) in the
 // speller's words; anything longer is left unread.
 GlossLine Glosser::Number(Direction d, std::string_view word) {
-  GlossLine line{std::string(word), {}, {}, {}, 0, 0};
+  GlossLine line;
+  line.word = word;
   const std::size_t digits = word.find_first_not_of("0123456789");
   const std::string_view number = word.substr(0, digits);
   if (number.size() > 12) return line;
@@ -263,7 +271,9 @@ GlossResult Glosser::Gloss(Direction d, std::string_view utf8, const Progress& p
     if (const std::optional<Reading>& reading = read_once(std::string(word), true)) {
       add(Line(d, word, *reading), i, i);
     } else {
-      add({std::string(word), {}, {}, {}, 0, 0}, i, i);
+      GlossLine unread;
+      unread.word = word;
+      add(std::move(unread), i, i);
     }
     ++i;
   }

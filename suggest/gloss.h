@@ -38,6 +38,12 @@ struct GlossLine {
   // to its last letter (over the spaces between the words of a multi-word headword).
   std::size_t offset = 0;
   std::size_t length = 0;
+  // For a headword's line: its place in the direction's list, the way it was read and, for
+  // a form, the reading (UTF-8). kNoEntry for a number and for a word nothing fits.
+  static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+  std::size_t entry = kNoEntry;
+  Kind kind = Kind::Exact;
+  std::string analysis;
 };
 
 // "word<TAB>headword<TAB>how<TAB>translation".
@@ -74,7 +80,8 @@ class Glosser {
  private:
   struct Reading {
     std::size_t index = 0;
-    std::string how;
+    Kind kind = Kind::Exact;
+    std::string analysis;  // UTF-8
   };
   bool Read(Direction d, std::string_view text, bool single_word, Reading& reading) const;
   GlossLine Line(Direction d, std::string_view text, const Reading& reading) const;

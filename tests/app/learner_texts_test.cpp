@@ -10,6 +10,7 @@
 
 #include "app/help_texts.h"
 #include "app/learner_texts.h"
+#include "app/reading_texts.h"
 
 namespace tarvelo {
 namespace {
@@ -31,6 +32,12 @@ TEST(LearnerTexts, EveryTextIsWholeInItsCodePage) {
           &t.column_direction, &t.open, &t.remove, &t.export_tsv, &t.export_done, &t.export_failed,
           &t.help_title}) {
       ExpectWhole(*text, "learner text, language " + column);
+    }
+    const ReadingTexts r = ReadingTextsOf(language);
+    for (const std::string* text :
+         {&r.menu_item, &r.title, &r.by_script, &r.turkish_text, &r.bulgarian_text, &r.open, &r.open_failed, &r.hint,
+          &r.add_word, &r.unread_words, &r.add_unread, &r.added, &r.no_entry}) {
+      ExpectWhole(*text, "reading text, language " + column);
     }
     const HelpText h = HelpTextOf(language, "MIT");
     for (const std::string* text :

@@ -128,6 +128,28 @@ TEST_F(LearnerFilesTest, WordBookStarsAndUnstarsAndKeepsTranslations) {
   EXPECT_EQ(after.Entries()[0].headword, Tr("gözlük"));
 }
 
+// The words of a text nothing read go in at once: those missing first, in their order and
+// without a translation; those held keep their place and translation, and so does a word
+// another program added meanwhile.
+TEST_F(LearnerFilesTest, WordBookAddsTheMissingWordsOfAListInOneChange) {
+  const std::string path = (dir_ / "wordbook.tsv").string();
+  WordBook book(path);
+  book.Open();
+  book.Add(TR, "ev", Bg("къща"));
+  WordBook other(path);  // as the command line does
+  other.Open();
+  other.Add(TR, "okul", Bg("училище"));
+
+  EXPECT_EQ(book.AddMissing(TR, {"kedi", "ev", "okul", "kedi", "", "masa"}), 3u);  // okul: not seen here yet
+  WordBook again(path);
+  again.Open();
+  EXPECT_EQ(again.Entries(),
+            (std::vector<WordBookEntry>{
+                {TR, "kedi", ""}, {TR, "masa", ""}, {TR, "okul", Bg("училище")}, {TR, "ev", Bg("къща")}}));
+  EXPECT_EQ(book.AddMissing(TR, {"kedi", "ev"}), 0u);
+  EXPECT_EQ(book.AddMissing(BG, {"kedi"}), 1u);  // the other direction's list is another
+}
+
 // A damaged file is kept aside untouched, the list starts empty and says so, and the
 // next change writes a sound file again.
 TEST_F(LearnerFilesTest, DamagedFileIsKeptAsideAndANewOneStarted) {
