@@ -106,6 +106,22 @@ constexpr Item kParts[] = {
       "Dışa aktar kelime kartı programlarının ve hesap tablolarının okuduğu bir dosya yazar.",
       "Im Menü Werkzeug: die Einträge mit Stern und ihre Übersetzungen. Enter oder Doppelklick öffnet, Entf "
       "entfernt, Exportieren schreibt eine Datei für Karteikarten-Programme und Tabellen."}},
+    {{"Reading a text", "Четене на текст", "Metin okuma", "Text lesen"},
+     {"In the Tools menu (Ctrl+R): paste or open a Turkish or Bulgarian text. Every word the dictionary reads is "
+      "marked green, the others orange and listed; point at a word or click it to see its entry. \"Add this "
+      "word\" and \"Add the unknown words\" keep them in the word book.",
+      "В менюто Инструменти (Ctrl+R): поставете или отворете турски или български текст. Всяка дума, която "
+      "речникът разчита, е оцветена в зелено, останалите в оранжево и са изброени; посочете или щракнете дума, "
+      "за да видите нейната статия. „Добавяне на думата“ и „Добавяне на непознатите думи“ ги запазват в "
+      "тетрадката.",
+      "Araçlar menüsünde (Ctrl+R): Türkçe ya da Bulgarca bir metin yapıştırın veya açın. Sözlüğün okuduğu "
+      "her kelime yeşil, ötekiler turuncu işaretlenir ve listelenir; maddesini görmek için bir kelimenin "
+      "üzerine gelin ya da tıklayın. \"Bu kelimeyi ekle\" ve \"Bilinmeyen kelimeleri ekle\" onları kelime "
+      "defterine ekler.",
+      "Im Menü Werkzeug (Strg+R): einen türkischen oder bulgarischen Text einfügen oder öffnen. Jedes Wort, "
+      "das das Wörterbuch liest, ist grün markiert, die übrigen orange und aufgelistet; auf ein Wort zeigen "
+      "oder klicken zeigt seinen Eintrag. „Dieses Wort aufnehmen“ und „Die unbekannten Wörter“ nehmen sie ins "
+      "Vokabelheft auf."}},
     {{"Clipboard", "Клипборд", "Pano", "Zwischenablage"},
      {"Copy a word in any program and Tarvelo looks it up; when its window is hidden in the tray, a small "
       "window shows the entry.",
@@ -222,14 +238,21 @@ constexpr Item kKeys[] = {
     {{"Ctrl+D", "", "", ""},
      {"Stars the entry or takes its star away", "Слага или маха звездичката на статията",
       "Maddeye yıldız koyar ya da kaldırır", "Setzt oder entfernt den Stern des Eintrags"}},
+    {{"Ctrl+R", "", "", ""},
+     {"Opens the reading window of whole texts", "Отваря прозореца за четене на цели текстове",
+      "Bütün metinleri okuma penceresini açar", "Öffnet das Fenster zum Lesen ganzer Texte"}},
     {{"F1", "", "", ""},
      {"Switches the help mode on and off", "Включва и изключва режима на помощ", "Yardım kipini açar ve kapatır",
       "Schaltet den Hilfemodus ein und aus"}},
     {{"Escape", "", "", ""},
-     {"Closes the conjugator, the number speller, the word book, the help window and the about box",
-      "Затваря спрежението, брояча, тетрадката с думи, тази помощ и прозореца „За програмата“",
-      "Fiil çekimini, sayacı, kelime defterini, bu yardımı ve Hakkında penceresini kapatır",
-      "Schließt die Verbkonjugation, den Zähler, das Vokabelheft, diese Hilfe und das Info-Fenster"}},
+     {"Closes the conjugator, the number speller, the word book, the reading window, the help window and the "
+      "about box",
+      "Затваря спрежението, брояча, тетрадката с думи, прозореца за четене, тази помощ и прозореца „За "
+      "програмата“",
+      "Fiil çekimini, sayacı, kelime defterini, metin okuma penceresini, bu yardımı ve Hakkında penceresini "
+      "kapatır",
+      "Schließt die Verbkonjugation, den Zähler, das Vokabelheft, das Lesefenster, diese Hilfe und das "
+      "Info-Fenster"}},
     {{"Ctrl+Q", "", "", ""}, {"Ends the program", "Затваря програмата", "Programı kapatır", "Beendet das Programm"}},
 };
 

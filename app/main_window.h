@@ -108,6 +108,9 @@ class TKarpuz : public QWidget {
   // showing it (Tools menu, Ctrl+R), with `text` in it when one is given.
   ReadingWindow* Reader() const;
   void ShowReader(const QString& text = QString());
+  // The reading window with the last copied text of several words (a click on the
+  // clipboard popup, Ctrl+Shift+R); with no such text, as it stands.
+  void ReadCopiedText();
   // The language of the menus, and setting it (the whole column of the table).
   MenuLanguage CurrentMenuLanguage() const { return menu_language_; }
   void SetMenuLanguage(MenuLanguage language);
@@ -429,6 +432,7 @@ class TKarpuz : public QWidget {
   void RetitleReader();
   QAction* reader_item_ = nullptr;
   QPointer<ReadingWindow> reader_;
+  QString copied_text_;  // the last copied text, when it was of several words
   ClipboardReader* clipboard_ = nullptr;  // while the window is in the clipboard chain
 };
 

@@ -10,11 +10,12 @@
 #include <QGuiApplication>
 #include <QToolButton>
 
-#include "app/main_window.h"
 #include "app/clipboard_reader.h"
+#include "app/main_window.h"
+#include "app/reading_texts.h"
 #include "clipboard/clipboard_notice.h"
-#include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
+#include "clipboard/ui/tray_icon.h"
 #include "platform/qt/qt_text.h"
 
 namespace tarvelo {
@@ -34,7 +35,10 @@ void TKarpuz::RemoveTrayIcon() {
 }
 
 void TKarpuz::JoinClipboardChain() {
-  if (!popup_) popup_ = new TForm1();
+  if (!popup_) {
+    popup_ = new TForm1();
+    connect(popup_, &TForm1::clicked, this, &TKarpuz::ReadCopiedText);
+  }
   if (!clipboard_) {
     clipboard_ = new ClipboardReader(this);
     connect(clipboard_, &ClipboardReader::Changed, this, &TKarpuz::ClipboardChanged);
@@ -55,12 +59,24 @@ void TKarpuz::ClipboardChanged() {
   if (text) unicode = std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()), text->size());
   const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode);
   QString copied_form;
+  // A text of several words can be read whole in the reading window: a click on the popup
+  // or Ctrl+Shift+R opens it there.
+  copied_text_ = copied && !copied->first_word.empty() ? *text : QString();
   if (copied) {
     LookUpCopiedWord(*copied);
+    std::string_view as_copied = copied->as_copied;
+    // Of several words that are not one headword together, the first is looked up.
+    if (!SearchFound() && !copied->first_word.empty()) {
+      CopiedWord first = *copied;
+      first.word = copied->first_word;
+      first.as_copied = copied->first_as_copied;
+      LookUpCopiedWord(first);
+      as_copied = copied->first_as_copied;
+    }
     // A copied form that is not a headword ("kitabı", "gidiyorum"): its best suggestion is
     // looked up instead, and the popup shows the form as it was copied above it.
     if (!SearchFound()) {
-      const QString copied_text = ToQString(copied->as_copied, SearchCodePage());
+      const QString copied_text = ToQString(as_copied, SearchCodePage());
       if (LookUpBestSuggestion(copied_text)) copied_form = copied_text;
     }
   }
@@ -102,7 +118,8 @@ void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
   state.looked_up = looked_up;
   state.search_box_found = SearchFound();
   state.search_text = search;
-  if (const auto selected = SelectedItem(VisibleList())) state.selection = Caption(VisibleList(), static_cast<int>(*selected));
+  if (const auto selected = SelectedItem(VisibleList()))
+    state.selection = Caption(VisibleList(), static_cast<int>(*selected));
   state.main_window_visible = isVisible();
   state.main_window_minimized = isMinimized();
   const ClipboardActions actions = DecideAfterLookup(state);
@@ -113,6 +130,8 @@ void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
     activateWindow();
   }
   if (actions.show_popup && popup_) {
+    const ReadingTexts t = ReadingTextsOf(menu_language_);
+    popup_->setToolTip(copied_text_.isEmpty() ? QString() : ToQString(t.read_copied, t.page));
     popup_->ShowEntry(ui.Label2->text(), ui.Label3->text(), copied_form);
     emit entryOpened();
   }

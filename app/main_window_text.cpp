@@ -1,4 +1,5 @@
-// TKarpuz: the reading window's item in the Tools menu (Ctrl+R), after the word book's.
+// TKarpuz: the reading window's item in the Tools menu (Ctrl+R), after the word book's,
+// and the reading of a copied text of several words (the clipboard popup, Ctrl+Shift+R).
 #include <QAction>
 #include <QMenu>
 
@@ -16,6 +17,11 @@ void TKarpuz::AddReaderItem() {
   connect(reader_item_, &QAction::triggered, this, [this] { ShowReader(); });
   MenuItemAt({1})->menu()->addAction(reader_item_);
   addAction(reader_item_);
+  auto* read_copied = new QAction(this);
+  read_copied->setObjectName("ReadCopiedText");
+  read_copied->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  connect(read_copied, &QAction::triggered, this, &TKarpuz::ReadCopiedText);
+  addAction(read_copied);
   connect(this, &TKarpuz::menuLanguageChanged, this, &TKarpuz::RetitleReader);
   RetitleReader();
 }
@@ -27,6 +33,8 @@ void TKarpuz::RetitleReader() {
 }
 
 ReadingWindow* TKarpuz::Reader() const { return reader_; }
+
+void TKarpuz::ReadCopiedText() { ShowReader(copied_text_); }
 
 void TKarpuz::ShowReader(const QString& text) {
   if (!reader_) {

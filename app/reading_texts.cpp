@@ -21,6 +21,7 @@ struct Column {
   const char* add_unread;
   const char* added;
   const char* no_entry;
+  const char* read_copied;
 };
 
 constexpr Column kEnglish = {kAnsiCharset,
@@ -36,7 +37,8 @@ constexpr Column kEnglish = {kAnsiCharset,
                              "Words not read",
                              "Add the unknown words to the word book",
                              "Words added to the word book: ",
-                             "Nothing in the dictionary reads this word."};
+                             "Nothing in the dictionary reads this word.",
+                             "Click to read the whole text"};
 constexpr Column kBulgarian = {kCyrillicCharset,
                                "Четене на текст...",
                                "Четене на текст",
@@ -50,7 +52,8 @@ constexpr Column kBulgarian = {kCyrillicCharset,
                                "Непрочетени думи",
                                "Добавяне на непознатите думи в тетрадката",
                                "Добавени думи в тетрадката: ",
-                               "Речникът не разчита тази дума."};
+                               "Речникът не разчита тази дума.",
+                               "Щракнете, за да прочетете целия текст"};
 constexpr Column kTurkish = {kTurkishCharset,
                              "Metin oku...",
                              "Metin oku",
@@ -64,7 +67,8 @@ constexpr Column kTurkish = {kTurkishCharset,
                              "Okunamayan kelimeler",
                              "Bilinmeyen kelimeleri kelime defterine ekle",
                              "Kelime defterine eklenen: ",
-                             "Sözlükte bu kelimeyi okuyan bir madde yok."};
+                             "Sözlükte bu kelimeyi okuyan bir madde yok.",
+                             "Metnin tamamını okumak için tıklayın"};
 constexpr Column kGerman = {kAnsiCharset,
                             "Text lesen...",
                             "Text lesen",
@@ -78,7 +82,8 @@ constexpr Column kGerman = {kAnsiCharset,
                             "Nicht gelesene Wörter",
                             "Die unbekannten Wörter ins Vokabelheft",
                             "Ins Vokabelheft aufgenommen: ",
-                            "Kein Eintrag des Wörterbuchs liest dieses Wort."};
+                            "Kein Eintrag des Wörterbuchs liest dieses Wort.",
+                            "Klicken, um den ganzen Text zu lesen"};
 
 const Column& ColumnOf(MenuLanguage language) {
   static constexpr std::array<const Column*, 4> kColumns = {&kEnglish, &kBulgarian, &kTurkish, &kGerman};
@@ -105,6 +110,7 @@ ReadingTexts ReadingTextsOf(MenuLanguage language) {
   t.add_unread = in_page(c.add_unread);
   t.added = in_page(c.added);
   t.no_entry = in_page(c.no_entry);
+  t.read_copied = in_page(c.read_copied);
   return t;
 }
 

@@ -322,6 +322,7 @@ void ReadingWindow::StartReading() {
   lines_.clear();
   placed_.clear();
   shown_.reset();
+  pinned_ = false;
   reading_ = true;
   reading_size_ = std::max<std::size_t>(1, utf8.size());
   Progress->setValue(0);
@@ -366,28 +367,46 @@ std::optional<std::size_t> ReadingWindow::LineAt(int at) const {
 
 std::pair<int, int> ReadingWindow::Span(std::size_t line) const { return {placed_[line].start, placed_[line].end}; }
 
-// The pointer over a word shows its entry; a click shows it too (and puts the cursor there).
+// The pointer over a word shows its entry. A click on a word keeps its entry on display
+// while the pointer goes on to the buttons over other words; once the pointer has left
+// the text and comes back, pointing shows entries again.
 bool ReadingWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text->viewport() && event->type() == QEvent::MouseMove) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const QTextCursor cursor = Text->cursorForPosition(at);
-    std::optional<std::size_t> line = LineAt(cursor.position());
-    // The cursor between two letters: the letter under the pointer may be the one before.
-    if (!line && cursor.position() > 0) line = LineAt(cursor.position() - 1);
-    // Past the end of a line of text the nearest place is its end: no word there.
-    if (line) {
-      QTextCursor start(Text->document());
-      start.setPosition(placed_[*line].start);
-      QTextCursor end(Text->document());
-      end.setPosition(placed_[*line].end);
-      const QRect first = Text->cursorRect(start), last = Text->cursorRect(end);
-      const bool on_one_line = first.top() == last.top();
-      const bool inside = at.y() >= first.top() && at.y() <= last.bottom() &&
-                          (!on_one_line || (at.x() >= first.left() && at.x() <= last.right()));
-      if (inside) ShowLine(line);
-    }
+  if (watched != Text->viewport()) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      if (!pinned_) {
+        if (const auto line = WordUnder(static_cast<QMouseEvent*>(event)->position().toPoint())) ShowLine(line);
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto line = WordUnder(static_cast<QMouseEvent*>(event)->position().toPoint());
+        pinned_ = line.has_value();
+        if (line) ShowLine(line);
+      }
+      break;
+    case QEvent::Enter: pinned_ = false; break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+std::optional<std::size_t> ReadingWindow::WordUnder(QPoint at) const {
+  const QTextCursor cursor = Text->cursorForPosition(at);
+  std::optional<std::size_t> line = LineAt(cursor.position());
+  // The cursor between two letters: the letter under the pointer may be the one before.
+  if (!line && cursor.position() > 0) line = LineAt(cursor.position() - 1);
+  if (!line) return std::nullopt;
+  // Past the end of a line of text the nearest place is its end: no word there.
+  QTextCursor start(Text->document());
+  start.setPosition(placed_[*line].start);
+  QTextCursor end(Text->document());
+  end.setPosition(placed_[*line].end);
+  const QRect first = Text->cursorRect(start), last = Text->cursorRect(end);
+  const bool on_one_line = first.top() == last.top();
+  const bool inside = at.y() >= first.top() && at.y() <= last.bottom() &&
+                      (!on_one_line || (at.x() >= first.left() && at.x() <= last.right()));
+  return inside ? line : std::nullopt;
 }
 
 void ReadingWindow::ShowHint() {

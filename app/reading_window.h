@@ -4,13 +4,15 @@
 // otherwise and listed beside it. Pointing at a word, clicking it or putting the text
 // cursor on it shows its entry beside the text (headword, how the word was read,
 // translation); "Add this word" keeps that entry in the word book, and the words nothing
-// reads go into the word book all at once. The direction is the one chosen in its box, or
+// reads go into the word book all at once. A click keeps a word's entry on display while
+// the pointer crosses other words on its way to the buttons. The direction is the one chosen in its box, or
 // the one the text's script decides.
 //
 // The text is read by suggest::Glosser on a thread of its own while a progress bar runs:
 // the text shows at once and can be read, scrolled and edited meanwhile; an edit reads it
 // again. The window is a window of its own; the main window deletes it before its store.
 
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -91,6 +93,8 @@ class ReadingWindow : public QWidget {
   void Progressed(unsigned generation, std::size_t bytes);
   void Finished(unsigned generation, suggest::GlossResult result);
   void ShowLine(std::optional<std::size_t> line);
+  // The line of the word under a point of the text's viewport.
+  std::optional<std::size_t> WordUnder(QPoint at) const;
   void ShowHint();
   void AddShownWord();
   void AddUnreadWords();
@@ -111,6 +115,7 @@ class ReadingWindow : public QWidget {
   std::vector<Placed> placed_;       // of lines_, in order
   std::vector<std::string> unread_;  // the words nothing read, as the word book keeps them
   std::optional<std::size_t> shown_;
+  bool pinned_ = false;  // a click chose the entry on display
 };
 
 }  // namespace tarvelo

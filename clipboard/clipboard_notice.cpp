@@ -52,6 +52,11 @@ std::u16string_view TrimTrailingSpaceAndPunctuation(std::u16string_view text) {
   return text.substr(0, end);
 }
 
+bool IsWhiteSpace(char16_t u) {
+  return u == ' ' || (u >= '\t' && u <= '\r') || u == 0xA0 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 ||
+         u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
+}
+
 }  // namespace
 
 bool IsSpaceOrPunctuation(char16_t u) {
@@ -99,13 +104,23 @@ std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string
   copied.direction = CopiedTextDirection(word);
   copied.as_copied = ReadCopiedText(word, HeadwordCodePage(copied.direction));
   copied.word = LowerCase(copied.direction, copied.as_copied);
+  // Only the start of a huge text is looked at: its first word is within it.
+  const std::u16string_view start = FirstBytes(TrimLeadingSpaceAndPunctuation(*text), 4 * kCopiedWordBytes);
+  const std::size_t space =
+      static_cast<std::size_t>(std::find_if(start.begin(), start.end(), IsWhiteSpace) - start.begin());
+  const std::u16string_view rest = TrimLeadingSpaceAndPunctuation(start.substr(space));
+  if (space < start.size() && !rest.empty() && rest.front() != 0) {
+    const std::u16string_view first =
+        TrimTrailingSpaceAndPunctuation(FirstBytes(start.substr(0, space), kCopiedWordBytes));
+    copied.first_as_copied = ReadCopiedText(first, HeadwordCodePage(copied.direction));
+    copied.first_word = LowerCase(copied.direction, copied.first_as_copied);
+  }
   return copied;
 }
 
 ClipboardActions DecideAfterLookup(const WindowAfterLookup& window) {
   ClipboardActions actions;
-  actions.restore_main_window =
-      window.search_box_found && window.main_window_visible && window.main_window_minimized;
+  actions.restore_main_window = window.search_box_found && window.main_window_visible && window.main_window_minimized;
   actions.show_popup = window.looked_up && !window.main_window_visible && window.selection &&
                        CompareText(window.direction, *window.selection, window.search_text) == 0;
   return actions;

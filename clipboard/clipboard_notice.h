@@ -44,12 +44,16 @@ struct CopiedWord {
   std::string word;       // at most 30 bytes, lowered by the direction's case rules (ILIK → ılık)
   std::string as_copied;  // the same bytes with their capitals, to show and to suggest from
   Direction direction = Direction::TurkishToBulgarian;
+  // A text of more than one word (white space between them): its first word the same
+  // way, looked up when the whole is not a headword ("ne haber" is one). Empty for one word.
+  std::string first_word;
+  std::string first_as_copied;
 };
 
 // The look-up of one clipboard change: nothing when the clipboard holds no text,
 // otherwise the word for the search box and its direction. White space and punctuation
 // around the word are dropped (" kitap." looks up "kitap"), also after the cut to 30
-// bytes.
+// bytes. A text of several words also gives its first word.
 std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text);
 
 // The main window as it stands after the look-up (or, for a change without text, as

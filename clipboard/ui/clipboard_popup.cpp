@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -32,7 +33,8 @@ QPixmap PopupBackground(QSize size, qreal device_pixel_ratio) {
   size = size.expandedTo(QSize(kPopupWidth, kPopupHeight));
   const QSize pixels = size * device_pixel_ratio;
   // The picture drawn for this pixel ratio, or the nearest larger one brought to it.
-  const QPixmap picture = PicturePixmap(EmbeddedResources(), "POPUP", QSize(kPopupWidth, kPopupHeight), device_pixel_ratio);
+  const QPixmap picture =
+      PicturePixmap(EmbeddedResources(), "POPUP", QSize(kPopupWidth, kPopupHeight), device_pixel_ratio);
   QPixmap pixmap(pixels);
   pixmap.fill(QColor(255, 255, 230));
   QPainter painter(&pixmap);
@@ -54,8 +56,7 @@ QPixmap PopupBackground(QSize size, qreal device_pixel_ratio) {
 // A tool-tip window: no frame, no task bar button, above the other windows, and the
 // window system never gives it the focus.
 TForm1::TForm1(std::unique_ptr<PopupTimer> timer)
-    : QWidget(nullptr,
-              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       timer_(timer ? std::move(timer) : std::make_unique<QtPopupTimer>()),
       background_(PopupBackground()) {
   setObjectName("Form1");
@@ -99,7 +100,7 @@ TForm1::~TForm1() { timer_->on_tick = nullptr; }
 void TForm1::Resize(QSize size) {
   setFixedSize(size);
   CopiedForm->setGeometry(kPopupCopiedFormLeft, kPopupCopiedFormTop,
-                         size.width() - kPopupCopiedFormLeft - kPopupCopiedFormRight, kPopupCopiedFormHeight);
+                          size.width() - kPopupCopiedFormLeft - kPopupCopiedFormRight, kPopupCopiedFormHeight);
   Label1->setGeometry(kPopupHeadwordLeft, kPopupHeadwordTop, size.width() - kPopupTextMargins, kPopupHeadwordHeight);
   lab1->setGeometry(kPopupTextLeft, kPopupTextTop, size.width() - kPopupTextMargins,
                     size.height() - kPopupTextTop - kPopupBottomMargin);
@@ -137,6 +138,13 @@ void TForm1::Timer1Timer() {
     lab1->clear();
     CopiedForm->clear();
   }
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  hide();
+  timer_->Stop();
+  emit clicked();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

@@ -67,8 +67,13 @@ class TForm1 : public QWidget {
   QLabel* lab1 = nullptr;    // translation
   QLabel* CopiedForm = nullptr;  // the copied form a suggestion was looked up for
 
+ signals:
+  // A click on the popup, which hides it (the main window opens the whole copied text).
+  void clicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // Gives the popup `size` and lays the labels out in it.

@@ -36,7 +36,7 @@ TEST(LearnerTexts, EveryTextIsWholeInItsCodePage) {
     const ReadingTexts r = ReadingTextsOf(language);
     for (const std::string* text :
          {&r.menu_item, &r.title, &r.by_script, &r.turkish_text, &r.bulgarian_text, &r.open, &r.open_failed, &r.hint,
-          &r.add_word, &r.unread_words, &r.add_unread, &r.added, &r.no_entry}) {
+          &r.add_word, &r.unread_words, &r.add_unread, &r.added, &r.no_entry, &r.read_copied}) {
       ExpectWhole(*text, "reading text, language " + column);
     }
     const HelpText h = HelpTextOf(language, "MIT");

@@ -139,17 +139,21 @@ class ReadingWindowTest : public QObject {
       QVERIFY2(R().How->text().contains(U(c.how)), c.word);
     }
     QCOMPARE(R().AddWordButton->isEnabled(), false);  // nothing to keep for a word not read
-    // A click shows a word's entry as well, and it stays while the pointer goes elsewhere.
+    // Past the end of a line of text there is no word.
+    QTest::mouseMove(R().Text->viewport(), QPoint(R().Text->viewport()->width() - 3, 3));
+    QTest::qWait(50);
+    QCOMPARE(R().Headword->text(), U("qzxw"));
+    // A click shows a word's entry as well, and it stays while the pointer crosses others.
     QTest::mouseClick(R().Text->viewport(), Qt::LeftButton, Qt::NoModifier, PlaceOf(U("güzel")));
     QTRY_COMPARE(R().Headword->text(), U("güzel"));
     QVERIFY(!R().Translation->text().isEmpty());
-    QTest::mouseMove(R().Text->viewport(), QPoint(R().Text->viewport()->width() - 3, 3));  // past the line's end
+    QTest::mouseMove(R().Text->viewport(), PlaceOf(U("hava")));
     QTest::qWait(50);
     QCOMPARE(R().Headword->text(), U("güzel"));
   }
 
   void addsTheWordShownAndTheUnknownWordsToTheWordBook() {
-    QTest::mouseMove(R().Text->viewport(), PlaceOf(U("Kitabı")));
+    QTest::mouseClick(R().Text->viewport(), Qt::LeftButton, Qt::NoModifier, PlaceOf(U("Kitabı")));
     QTRY_COMPARE(R().Headword->text(), U("kitap"));
     QVERIFY(R().AddWordButton->isEnabled());
     QTest::mouseClick(R().AddWordButton, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clipboard/popup_rules.h"
+#include "dictionary/folding.h"
 #include "platform/codepage.h"
 
 namespace tarvelo {
@@ -90,6 +91,31 @@ TEST(ClipboardLookup, KeepsTheCapitalsOfTheCopiedWordBesideTheSearchedOne) {
   ASSERT_TRUE(copied);
   EXPECT_EQ(copied->word, Tr("evcil"));
   EXPECT_EQ(copied->as_copied, Tr("EVCİL"));
+}
+
+TEST(ClipboardLookup, ATextOfSeveralWordsGivesItsFirstWordToo) {
+  struct Case {
+    const char16_t* text;
+    const char* first_utf8;  // empty: one word
+  };
+  const Case cases[] = {
+      {u"Kitabı okudum.", "Kitabı"},
+      {u"\u00AB\u0130stanbul'da,\u00BB dedi", "İstanbul'da"},  // punctuation around it goes
+      {u"ne\u00A0haber", "ne"},
+      {u"  kitap.\n", ""},
+      {u"kitap \u2014 ", ""},  // only punctuation after it
+      {u"kitap-defter", ""},
+  };
+  for (const Case& c : cases) {
+    const auto copied = PlanClipboardLookup(std::u16string_view(c.text));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->first_as_copied, Tr(c.first_utf8)) << c.first_utf8;
+    EXPECT_EQ(copied->first_word, LowerCase(Direction::TurkishToBulgarian, Tr(c.first_utf8))) << c.first_utf8;
+  }
+  // A word longer than the box holds is cut as the whole text is.
+  std::u16string long_first(40, u'a');
+  long_first += u" b";
+  EXPECT_EQ(PlanClipboardLookup(std::u16string_view(long_first))->first_word, std::string(30, 'a'));
 }
 
 TEST(ClipboardLookup, NoTextMeansNoLookup) { EXPECT_FALSE(PlanClipboardLookup(std::nullopt)); }
