@@ -22,8 +22,9 @@ struct ReadingTexts {
   std::string add_word;
   std::string unread_words;  // over the list of the words nothing was read for
   std::string add_unread;
-  std::string added;     // followed by how many words were added
-  std::string no_entry;  // the entry pane for a word nothing was read for
+  std::string added;        // followed by how many words were added
+  std::string no_entry;     // the entry pane for a word nothing was read for
+  std::string read_copied;  // the popup's tooltip for a copied text of several words
 };
 
 ReadingTexts ReadingTextsOf(MenuLanguage language);

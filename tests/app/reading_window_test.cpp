@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/learner_tools.h"
+#include "clipboard/ui/clipboard_popup.h"
 #include "app/main_window.h"
 #include "app/reading_window.h"
 #include "tests/support/focus_keys.h"
@@ -214,6 +215,25 @@ class ReadingWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!R().Reading(), 60000);
     QVERIFY(!R().Progress->isVisible());
     QCOMPARE(R().Lines().size(), std::size_t{2000 * 10});
+  }
+
+  // A copied text of several words while the window is hidden to the tray: the popup
+  // answers for its first word, and a click on it reads the whole text.
+  void aClickOnThePopupReadsTheWholeCopiedText() {
+    R().close();
+    w_->hide();
+    const QString copied = U("Kitabı dün akşam okudum.");
+    QGuiApplication::clipboard()->setText(copied);
+    TForm1* popup = w_->Form1();
+    QVERIFY(popup);
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 20000);
+    QCOMPARE(popup->Label1->text(), U("kitap"));
+    QCOMPARE(popup->CopiedForm->text(), U("Kitabı"));
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
+    QTRY_VERIFY(R().isVisible());
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(R().Text->toPlainText(), copied);
+    QTRY_VERIFY_WITH_TIMEOUT(!R().Reading() && R().Lines().size() == 4, 20000);
   }
 };
 
