@@ -255,7 +255,7 @@ constexpr std::array kAdjectiveStems = {
     AdjectiveStems{"бял"_bg, "бял"_bg, "бел"_bg},        AdjectiveStems{"цял"_bg, "цял"_bg, "цел"_bg},
     AdjectiveStems{"голям"_bg, "голям"_bg, "голем"_bg},  AdjectiveStems{"летен"_bg, "лятн"_bg, "летн"_bg},
     AdjectiveStems{"пресен"_bg, "прясн"_bg, "пресн"_bg}, AdjectiveStems{"смел"_bg, "смел"_bg, "смел"_bg},
-    AdjectiveStems{"мъртъв"_bg, "мъртв"_bg, "мъртв"_bg},
+    AdjectiveStems{"мъртъв"_bg, "мъртв"_bg, "мъртв"_bg}, AdjectiveStems{"болен"_bg, "болн"_bg, "болн"_bg},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -800,6 +800,14 @@ std::string FirstWord(std::string_view translation) {
   while (i < translation.size() &&
          (translation[i] == ' ' || translation[i] == '.' || (translation[i] >= '0' && translation[i] <= '9')))
     ++i;
+  // A usage label comes before the word: "[konuşma dili] domates".
+  if (i < translation.size() && translation[i] == '[') {
+    const std::size_t close = translation.find(']', i);
+    if (close != std::string_view::npos) {
+      i = close + 1;
+      while (i < translation.size() && translation[i] == ' ') ++i;
+    }
+  }
   std::size_t end = i;
   while (end < translation.size() && translation[end] != ' ' && translation[end] != ',' && translation[end] != ';' &&
          translation[end] != '\\' && translation[end] != '(')
@@ -927,6 +935,14 @@ constexpr std::array kInvariable = {
     "нечий"_bg,     "мис"_bg,         "мисис"_bg,      "зомби"_bg,    "мари"_bg,      "преди"_bg,
     "секси"_bg,     "снощи"_bg,       "хинди"_bg,      "хипи"_bg,     "рали"_bg,      "парти"_bg,
     "пръв"_bg,
+};
+
+// More words without forms: pronouns and a formula, and adverbs in -о whose adjective is no
+// headword (бурен, зрял, таен), which the rule for adverbs cannot see.
+constexpr std::array kAlsoInvariable = {
+    "онази"_bg,  "онова"_bg,   "извинявай"_bg, "бурно"_bg,     "ветровито"_bg,  "еднакво"_bg, "зряло"_bg,
+    "крайно"_bg, "лъжливо"_bg, "мъничко"_bg,   "милостиво"_bg, "неописуемо"_bg, "пряко"_bg,   "спорно"_bg,
+    "средно"_bg, "строго"_bg,  "тайно"_bg,     "устно"_bg,     "фино"_bg,
 };
 
 // Headwords whose forms the rules above do not give right and that are left without any
@@ -1188,7 +1204,7 @@ constexpr std::array kWithheld = {"авокадо"_bg,      "автомат"_bg,
                                   "юг"_bg,           "югозапад"_bg,
                                   "югоизток"_bg,     "юрист"_bg,
                                   "ягуар"_bg,        "ядрен"_bg,
-                                  "ясен"_bg};
+                                  "ясен"_bg,         "боля"_bg};
 
 // Headwords that look like adjectives but are nouns (член, феномен).
 constexpr std::array kNounsInAdjectiveEndings = {
@@ -1325,7 +1341,7 @@ WordKind BulgarianKindOf(std::string_view h, std::string_view translation, const
   if (h.size() < 2 || Listed(kWithheld, h)) return WordKind::None;
   const auto first = static_cast<unsigned char>(h[0]);
   if (first >= 0xC0 && first <= 0xDF) return WordKind::None;  // a name: Анкара, Иван
-  if (Listed(kInvariable, h)) return WordKind::None;          // моля, благодаря: formulas
+  if (Listed(kInvariable, h) || Listed(kAlsoInvariable, h)) return WordKind::None;  // моля, благодаря: formulas
   if (TranslatedByAVerb(translation)) {
     std::string_view v = h;
     for (std::string_view c : {" се"_bg, " си"_bg}) {
@@ -1359,7 +1375,10 @@ WordKind BulgarianKindOf(std::string_view h, std::string_view translation, const
                                       stem.size() < 2 ? stem : Cut(stem, 1) + std::string("ъ"_bg) + Last(stem),
                                       stem.size() < 2 ? stem : Cut(stem, 1) + std::string("е"_bg) + Last(stem)};
     for (const std::string& c : candidates) {
-      if (c != h && c.size() >= 2 && is_headword(c) && BulgarianKindOf(c, {}, {}) == WordKind::Adjective)
+      // A listed adjective counts even when its own forms are withheld (ясен, скъп) or it is
+      // no headword (плитък).
+      if (c != h && c.size() >= 2 &&
+          (Listed(kAdjectives, c) || (is_headword(c) && BulgarianKindOf(c, {}, {}) == WordKind::Adjective)))
         return WordKind::None;
     }
   }
