@@ -76,7 +76,7 @@ check "lookup two words" 64 "" "$cli" lookup tr a b
 refuses "export into a file" 1 "cannot make the folder /dev/null" "$cli" export stardict /dev/null
 check "export usage" 64 "" "$cli" export dictd /tmp/x
 check "info" 0 "" "$cli" info aba
-refuses "info without a document" 2 "no additional information for 'açıklamak'" "$cli" info açıklamak
+refuses "info without a document" 2 "no additional information for 'acilen'" "$cli" info acilen
 refuses "info of no headword" 2 "no Turkish headword 'xyzzy'" "$cli" info xyzzy
 "$cli" info aba | grep -qx '%aba ==> abası' || { echo "FAIL info does not print the document's text"; fail=1; }
 "$cli" info aba | grep -q 'rtf1' && { echo "FAIL info prints RTF"; fail=1; }
