@@ -220,7 +220,7 @@ TEST(Suggest, FormsOfEveryKind) {
       {kTr, "saatler", "saat", "form", "plural"},
       {kTr, "kalpler", "kalp", "form", "plural"},
       {kTr, "festivalden", "festival", "form", "ablative"},
-      {kTr, "halde", "hal", "form", "locative"},
+      {kTr, "halde", "hâl", "form", "locative"},  // hal is spelt hâl
       {kTr, "saati", "saat", "form", "accusative"},
       {kTr, "havaalanları", "havaalanı", "form", "plural"},
       {kTr, "cumhurbaşkanları", "cumhurbaşkanı", "form", "plural"},
