@@ -9,6 +9,8 @@
 namespace tarvelo {
 
 class DocumentView : public RichTextView {
+  Q_OBJECT
+
  public:
   explicit DocumentView(QWidget* parent);
   // Shows the document. The bytes are not copied: they stay in the dictionary's

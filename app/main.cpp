@@ -8,12 +8,12 @@
 #include <memory>
 #include <utility>
 
-#include "app/splash_window.h"
 #include "app/help_tip_window.h"
 #include "app/main_window.h"
+#include "app/quit_on_signal.h"
+#include "app/splash_window.h"
 #include "platform/qt/extension_arrow_style.h"
 #include "platform/qt/first_paint.h"
-#include "app/quit_on_signal.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -25,8 +25,10 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
     return;
   }
-  std::fprintf(stderr, "tarvelo: cannot open a window: the window system named by DISPLAY or WAYLAND_DISPLAY "
-                       "cannot be reached (%s)\n", message.section('\n', 0, 0).toLocal8Bit().constData());
+  std::fprintf(stderr,
+               "tarvelo: cannot open a window: the window system named by DISPLAY or WAYLAND_DISPLAY "
+               "cannot be reached (%s)\n",
+               message.section('\n', 0, 0).toLocal8Bit().constData());
   std::_Exit(1);
 }
 
@@ -56,7 +58,7 @@ int RunWindows(std::unique_ptr<tarvelo::Tsplash> splash) {
   // The help tip, hidden until help mode shows it, is made once the main window is painted.
   std::unique_ptr<tarvelo::Ttip7> tip7;
   tarvelo::AfterFirstPaint(karpuz, [&tip7] {
-    tip7 = std::make_unique<tarvelo::Ttip7>([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->HelpMode; },
+    tip7 = std::make_unique<tarvelo::Ttip7>([] { return tarvelo::Karpuz() && tarvelo::Karpuz()->InHelpMode(); },
                                             tarvelo::EmbeddedResources());
   });
   return tarvelo::RunEventLoop();

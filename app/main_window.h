@@ -33,6 +33,7 @@
 #include "app/single_instance.h"
 #include "app/suggestion_strip.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/key_maps.h"
 #include "dictionary/search_rules.h"
 #include "platform/codepage.h"
 #include "platform/resources.h"
@@ -59,6 +60,8 @@ class TrayIcon;
 // A label whose text is 8-bit bytes shown in a code page, like a label whose font names a
 // character set: changing the code page shows the same bytes anew.
 class CodePageLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit CodePageLabel(QWidget* parent, CodePage page) : QLabel(parent), page_(page) {}
   void SetBytes(std::string_view bytes);
@@ -111,9 +114,8 @@ class TKarpuz : public QWidget {
   // The reading window with the last copied text of several words (a click on the
   // clipboard popup, Ctrl+Shift+R); with no such text, as it stands.
   void ReadCopiedText();
-  // The language of the menus, and setting it (the whole column of the table).
+  // The language of the menus.
   MenuLanguage CurrentMenuLanguage() const { return menu_language_; }
-  void SetMenuLanguage(MenuLanguage language);
   // Shows a headword's entry as a look-up of it does, in its direction (switched when it
   // is the other one).
   void OpenHeadword(Direction d, std::string_view headword);
@@ -125,20 +127,26 @@ class TKarpuz : public QWidget {
 
   // ---- State of the window (also read by the other windows) ----
   Direction direction() const { return Direction_; }
-  std::size_t TurkishWindowStart = 0;
-  std::size_t BulgarianWindowStart = 0;
-  bool InternalTurkishKeys = false;
-  bool InternalBulgarianKeys = false;
-  bool InternalBulgarianPhoneticKeys = false;  // the phonetic map instead of BDS
-  bool HelpMode = false;
-  bool ConjugatorOpen = false;
+  // The headword at the top of the word list of `d` (each list shows a window of its
+  // headwords, moved by the searches).
+  std::size_t ListWindowStart(Direction d) const {
+    return d == Direction::TurkishToBulgarian ? TurkishWindowStart : BulgarianWindowStart;
+  }
+  // Whether the help mode (F1) is on: the tip window follows the pointer.
+  bool InHelpMode() const { return HelpMode; }
+  // The key map the search box types with; none while the keys type as the system's
+  // layout has them (Windows typing).
+  std::optional<KeyMap> ActiveKeyMap() const {
+    if (InternalTurkishKeys) return KeyMap::Turkish;
+    if (InternalBulgarianPhoneticKeys) return KeyMap::BulgarianPhonetic;
+    if (InternalBulgarianKeys) return KeyMap::BulgarianBds;
+    return std::nullopt;
+  }
   InfoState CurrentInfoState() const { return info_state_; }  // painted as the colour of Panel4
   const DictionaryStore& Store() const { return store_; }
 
-  // The search text as bytes in the search box's code page, and setting it from code
-  // (which never runs the search).
+  // The search text as bytes in the search box's code page.
   std::string SearchText() const;
-  void SetSearchText(std::string_view bytes);
   CodePage SearchCodePage() const { return HeadwordCodePage(Direction_); }
   // Whether the text of the search box is the headword on display, as the last search
   // found (an emptied box or a direction switch: not found). The box's colour shows it:
@@ -150,60 +158,9 @@ class TKarpuz : public QWidget {
   // shown for a prefix being typed or by a direction switch is passed by.
   bool EntryStoppedOn() const;
 
-  // ---- Controls (names as in the layout) ----
-  struct Ui {
-    QMenuBar* ab1 = nullptr;
-    QToolBar* VLToolBar = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QToolButton* ToolButton7 = nullptr;   // Turkish → Bulgarian
-    QToolButton* ToolButton8 = nullptr;   // Bulgarian → Turkish
-    QToolButton* ToolButton12 = nullptr;  // previous
-    QToolButton* ToolButton11 = nullptr;  // next
-    QToolButton* ToolButton1 = nullptr;   // additional information
-    QToolButton* ToolButton19 = nullptr;  // transliterate
-    QToolButton* ToolButton4 = nullptr;   // number speller
-    QToolButton* ToolButton6 = nullptr;   // verb conjugator
-    QToolButton* ToolButton17 = nullptr;  // menu language, PopupMenu2
-    QToolButton* ToolButton14 = nullptr;  // keyboard, PopupMenu1
-    QToolButton* ToolButton16 = nullptr;  // help mode
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    QWidget* Panel1 = nullptr;
-    HeadwordListView* ListView1 = nullptr;  // Turkish headwords, Windows-1254
-    HeadwordListView* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
-    QFrame* Panel3 = nullptr;
-    CodePageLabel* Label2 = nullptr;  // headword
-    CodePageLabel* Label3 = nullptr;  // translation
-    QLabel* ReadingLine = nullptr;    // over an entry a text that is not a headword brought up
-    QWidget* Panel2 = nullptr;
-    QFrame* Panel4 = nullptr;
-    QFrame* Panel5 = nullptr;
-    QLabel* Image1 = nullptr;
-    DocumentView* RichEdit1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-  };
-  Ui ui;
-  // The suggestions for a text that is not exactly a headword, in the status bar (made at
-  // start-up, after the dictionary is loaded).
-  SuggestionStrip* Suggestions = nullptr;
   // The clipboard popup (null before JoinClipboardChain) and the tray icon.
   TForm1* Form1() const { return popup_; }
   TrayIcon* Tray() const { return tray_; }
-
-  // ---- Actions of ActionManager1 (object names as the action names) ----
-  QAction* bulgarian = nullptr;
-  QAction* english = nullptr;
-  QAction* german = nullptr;
-  QAction* turkce = nullptr;
-  QAction* exit3 = nullptr;
-  QAction* sayar = nullptr;
-  QAction* tverbs = nullptr;
-  QAction* helpexec = nullptr;
-  QAction* whatsthis = nullptr;
-  QAction* about = nullptr;
-  QAction* settings = nullptr;
-  QAction* info = nullptr;
-  QAction* help = nullptr;
 
   // The menu-bar item at a position (0-based indexes from the bar down, separators count):
   // {0} the first menu, {0, 0, 2} the German item. Null for a position that has none.
@@ -214,11 +171,19 @@ class TKarpuz : public QWidget {
   // The selected item of a word list, if any.
   static std::optional<std::size_t> SelectedItem(const HeadwordListView* list);
 
-  // The image index a tool button shows (its place in ImageList1), and giving it one.
+  // The image index a tool button shows (its place in ImageList1).
   static int ImageIndex(const QToolButton* button);
-  void SetImage(QToolButton* button, int index);
 
- public slots:
+ signals:
+  // Another entry is on display (Label2, Label3); and it was opened on purpose, as a
+  // word-list click or the clipboard popup does, rather than passed by while typing.
+  void entryShown();
+  void entryOpened();
+  // The search box ran its search (the user typed, pasted or chose a word).
+  void searched();
+  void menuLanguageChanged();
+
+ private slots:
   // ---- Search box, word lists, entry view (main_window_search.cpp) ----
   void ComboBox1Change();
   // A suggestion was chosen: its headword goes into the search box and is searched for,
@@ -288,7 +253,7 @@ class TKarpuz : public QWidget {
   void Panel3MouseMove(int x, int y);
   void Panel2MouseMove(int x, int y);
 
- public:
+ private:
   // Sets the flag of ToolButton17, the character set of the menu bar's font and the
   // fourteen captions of the menu bar (main_window_shell.cpp).
   void ApplyMenuLanguage(int image_index, int charset, const std::array<std::string, 14>& captions);
@@ -305,20 +270,85 @@ class TKarpuz : public QWidget {
   bool MoveInListByKey(const QKeyEvent* event);
   // The focus to the search box with its text selected (Ctrl+L, F6).
   void FocusSearchBox();
-
- signals:
-  // Another entry is on display (Label2, Label3); and it was opened on purpose, as a
-  // word-list click or the clipboard popup does, rather than passed by while typing.
-  void entryShown();
-  void entryOpened();
-  // The search box ran its search (the user typed, pasted or chose a word).
-  void searched();
-  void menuLanguageChanged();
+  // Sets the language of the menus (the whole column of the table).
+  void SetMenuLanguage(MenuLanguage language);
+  // Sets the search text from code, which never runs the search.
+  void SetSearchText(std::string_view bytes);
+  // Gives a tool button the image of ImageList1 at `index`.
+  void SetImage(QToolButton* button, int index);
+  // A choice of the keyboard menu: its picture, the system layout and the key map.
+  struct TypingChoice;
+  void ChooseTyping(const TypingChoice& c);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The window's own parts, which place themselves beside its controls.
+  friend class LearnerTools;
+  friend class FormsPanel;
+
+  // ---- Controls (names as in the layout) ----
+  struct Ui {
+    QMenuBar* ab1 = nullptr;
+    QToolBar* VLToolBar = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QToolButton* ToolButton7 = nullptr;   // Turkish → Bulgarian
+    QToolButton* ToolButton8 = nullptr;   // Bulgarian → Turkish
+    QToolButton* ToolButton12 = nullptr;  // previous
+    QToolButton* ToolButton11 = nullptr;  // next
+    QToolButton* ToolButton1 = nullptr;   // additional information
+    QToolButton* ToolButton19 = nullptr;  // transliterate
+    QToolButton* ToolButton4 = nullptr;   // number speller
+    QToolButton* ToolButton6 = nullptr;   // verb conjugator
+    QToolButton* ToolButton17 = nullptr;  // menu language, PopupMenu2
+    QToolButton* ToolButton14 = nullptr;  // keyboard, PopupMenu1
+    QToolButton* ToolButton16 = nullptr;  // help mode
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    HeadwordListView* ListView1 = nullptr;  // Turkish headwords, Windows-1254
+    HeadwordListView* ListView2 = nullptr;  // Bulgarian headwords, Windows-1251
+    QFrame* Panel3 = nullptr;
+    CodePageLabel* Label2 = nullptr;  // headword
+    CodePageLabel* Label3 = nullptr;  // translation
+    QLabel* ReadingLine = nullptr;    // over an entry a text that is not a headword brought up
+    QWidget* Panel2 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QLabel* Image1 = nullptr;
+    DocumentView* RichEdit1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+  };
+  Ui ui;
+  // The suggestions for a text that is not exactly a headword, in the status bar (made at
+  // start-up, after the dictionary is loaded).
+  SuggestionStrip* Suggestions = nullptr;
+  // ---- Actions of ActionManager1 (object names as the action names) ----
+  QAction* bulgarian = nullptr;
+  QAction* english = nullptr;
+  QAction* german = nullptr;
+  QAction* turkce = nullptr;
+  QAction* exit3 = nullptr;
+  QAction* sayar = nullptr;
+  QAction* tverbs = nullptr;
+  QAction* helpexec = nullptr;
+  QAction* whatsthis = nullptr;
+  QAction* about = nullptr;
+  QAction* settings = nullptr;
+  QAction* info = nullptr;
+  QAction* help = nullptr;
+
+  // ---- State of the window ----
+  std::size_t TurkishWindowStart = 0;
+  std::size_t BulgarianWindowStart = 0;
+  bool InternalTurkishKeys = false;
+  bool InternalBulgarianKeys = false;
+  bool InternalBulgarianPhoneticKeys = false;  // the phonetic map instead of BDS
+  bool HelpMode = false;
+  bool ConjugatorOpen = false;
 
  private:
   void BuildLayout();

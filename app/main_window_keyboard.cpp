@@ -22,7 +22,9 @@ constexpr std::string_view kUsEnglish = "00000409";
 // True while a rewritten key travels to the search box, so it is not rewritten again.
 bool forwarding_rewritten_key = false;
 
-struct TypingChoice {
+}  // namespace
+
+struct TKarpuz::TypingChoice {
   int image;
   std::string_view layout;
   bool internal_turkish;
@@ -30,17 +32,15 @@ struct TypingChoice {
   bool internal_phonetic;
 };
 
-void ChooseTyping(TKarpuz& w, const TypingChoice& c) {
-  w.SetImage(w.ui.ToolButton14, c.image);
-  w.ui.ComboBox1->setFocus();
+void TKarpuz::ChooseTyping(const TypingChoice& c) {
+  SetImage(ui.ToolButton14, c.image);
+  ui.ComboBox1->setFocus();
   SessionLayoutSwitcher().Switch(c.layout);
-  w.InternalTurkishKeys = c.internal_turkish;
-  w.InternalBulgarianKeys = c.internal_bulgarian;
-  w.InternalBulgarianPhoneticKeys = c.internal_phonetic;
-  w.ui.ComboBox1->setFocus();
+  InternalTurkishKeys = c.internal_turkish;
+  InternalBulgarianKeys = c.internal_bulgarian;
+  InternalBulgarianPhoneticKeys = c.internal_phonetic;
+  ui.ComboBox1->setFocus();
 }
-
-}  // namespace
 
 // The character a key press types, rewritten by the active key map; the keys a map has
 // no entry for pass as they are. A letter the map makes that belongs to the other
@@ -86,13 +86,13 @@ void TKarpuz::ComboBox1Enter() {
   SessionLayoutSwitcher().Switch(Direction_ == Direction::BulgarianToTurkish ? kBulgarian : kTurkishQ);
 }
 
-void TKarpuz::Windows1Click() { ChooseTyping(*this, {14, kTurkishQ, false, false, false}); }
+void TKarpuz::Windows1Click() { ChooseTyping({14, kTurkishQ, false, false, false}); }
 
-void TKarpuz::Internal1Click() { ChooseTyping(*this, {15, kUsEnglish, true, false, false}); }
+void TKarpuz::Internal1Click() { ChooseTyping({15, kUsEnglish, true, false, false}); }
 
-void TKarpuz::InternalBulgarian1Click() { ChooseTyping(*this, {18, kUsEnglish, false, true, false}); }
+void TKarpuz::InternalBulgarian1Click() { ChooseTyping({18, kUsEnglish, false, true, false}); }
 
-void TKarpuz::InternalBulgarianPhonetic1Click() { ChooseTyping(*this, {20, kUsEnglish, false, false, true}); }
+void TKarpuz::InternalBulgarianPhonetic1Click() { ChooseTyping({20, kUsEnglish, false, false, true}); }
 
 // The shown Bulgarian translation in Latin letters; the next entry brings the Cyrillic back.
 void TKarpuz::ToolButton19Click() {

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <ctime>
 #include <memory>
@@ -67,18 +69,22 @@ void BM_Keystroke(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
-  QLineEdit* box = w.ui.ComboBox1->lineEdit();
+  QLineEdit* box = w.findChild<QComboBox*>("ComboBox1")->lineEdit();
   Key(box, Qt::Key_K, "k");
   Key(box, Qt::Key_A, "a");
   QApplication::processEvents();
   bool add = true;
   for (auto _ : state) {
-    if (add) Key(box, Qt::Key_L, "l");
-    else Key(box, Qt::Key_Backspace, QString());
+    if (add)
+      Key(box, Qt::Key_L, "l");
+    else
+      Key(box, Qt::Key_Backspace, QString());
     add = !add;
     QApplication::processEvents();  // paint
   }
-  if (w.ui.ListView1->count() != 101 || w.TurkishWindowStart < 6000) state.SkipWithError("the keystroke did not refill");
+  if (w.findChild<QListView*>("ListView1")->model()->rowCount() != 101 ||
+      w.ListWindowStart(Direction::TurkishToBulgarian) < 6000)
+    state.SkipWithError("the keystroke did not refill");
 }
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
@@ -87,14 +93,16 @@ void BM_KeystrokeUnpainted(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
-  QLineEdit* box = w.ui.ComboBox1->lineEdit();
+  QLineEdit* box = w.findChild<QComboBox*>("ComboBox1")->lineEdit();
   Key(box, Qt::Key_K, "k");
   Key(box, Qt::Key_A, "a");
   QApplication::processEvents();
   bool add = true;
   for (auto _ : state) {
-    if (add) Key(box, Qt::Key_L, "l");
-    else Key(box, Qt::Key_Backspace, QString());
+    if (add)
+      Key(box, Qt::Key_L, "l");
+    else
+      Key(box, Qt::Key_Backspace, QString());
     add = !add;
   }
   QApplication::processEvents();
@@ -107,15 +115,17 @@ void BM_KeystrokeWithoutRefill(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   TKarpuz w(testing::FullSizeResources(), dir.filePath("lock"));
-  w.ToolButton8Click();
-  QLineEdit* box = w.ui.ComboBox1->lineEdit();
+  w.findChild<QToolButton*>("ToolButton8")->click();  // the window is not shown: no pointer to click with
+  QLineEdit* box = w.findChild<QComboBox*>("ComboBox1")->lineEdit();
   Key(box, Qt::Key_unknown, QString::fromUtf8("к"));
   Key(box, Qt::Key_unknown, QString::fromUtf8("а"));
   QApplication::processEvents();
   bool add = true;
   for (auto _ : state) {
-    if (add) Key(box, Qt::Key_unknown, QString::fromUtf8("л"));
-    else Key(box, Qt::Key_Backspace, QString());
+    if (add)
+      Key(box, Qt::Key_unknown, QString::fromUtf8("л"));
+    else
+      Key(box, Qt::Key_Backspace, QString());
     add = !add;
     QApplication::processEvents();
   }
@@ -138,6 +148,5 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace

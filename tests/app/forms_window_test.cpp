@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "conjugator/ui/conjugation_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -42,20 +43,21 @@ class FormsWindowTest : public QObject {
   TKarpuz& W() { return *w_; }
   QToolButton* Toggle() { return W().findChild<QToolButton*>("FormsToggle"); }
   QTextBrowser* View() { return W().findChild<QTextBrowser*>("FormsView"); }
-  QString Headword() { return ToQString(W().ui.Label2->Bytes(), W().ui.Label2->Page()); }
+  QString Headword() { return ToQString(testing::Ui(W()).Label2->Bytes(), testing::Ui(W()).Label2->Page()); }
 
   void Look(const QString& word) {
-    W().ui.ComboBox1->lineEdit()->clear();
-    W().ComboBox1Change();
     W().activateWindow();
-    W().ui.ComboBox1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    Click(testing::Ui(W()).ComboBox1->lineEdit());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(W()).ComboBox1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     TypeIntoFocus(word);
     QTRY_COMPARE(Headword(), word);
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
   void ToBulgarian() {
-    if (W().direction() != Direction::BulgarianToTurkish) Click(W().ui.ToolButton8);
+    if (W().direction() != Direction::BulgarianToTurkish) Click(testing::Ui(W()).ToolButton8);
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
   }
 
@@ -63,7 +65,7 @@ class FormsWindowTest : public QObject {
   void init() {
     w_ = std::make_unique<TKarpuz>(EmbeddedResources(), dir_.filePath("lock"));
     QVERIFY(!w_->Refused());
-    w_->englishExecute();
+    testing::Command(*w_, "english")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
   }
   void cleanup() { w_.reset(); }
@@ -81,9 +83,9 @@ class FormsWindowTest : public QObject {
       QVERIFY2(text.contains(U(form)), form);
     QVERIFY(text.contains("accusative"));
     // The table lies over the entry's lower part, below the translation, inside the entry.
-    QVERIFY(View()->geometry().top() > W().ui.Label3->y());
-    QVERIFY(W().ui.Panel3->rect().contains(View()->geometry()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
+    QVERIFY(View()->geometry().top() > testing::Ui(W()).Label3->y());
+    QVERIFY(testing::Ui(W()).Panel3->rect().contains(View()->geometry()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(W()).ComboBox1));
 
     Look(U("şehir"));
     QVERIFY(View()->isVisible());
@@ -126,10 +128,10 @@ class FormsWindowTest : public QObject {
   void labelsFollowTheMenuLanguage() {
     Look("kitap");
     Click(Toggle());
-    W().turkceExecute();
+    testing::Command(W(), "turkce")->trigger();
     QCOMPARE(Toggle()->text(), U("Biçimler"));
     QVERIFY(View()->toPlainText().contains(U("belirtme")));
-    W().bulgarianExecute();
+    testing::Command(W(), "bulgarian")->trigger();
     QVERIFY(View()->toPlainText().contains(U("винителен")));
   }
 };

@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "platform/qt/qt_text.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/x11_input.h"
 
 namespace tarvelo {
@@ -39,7 +40,7 @@ class FormsX11Test : public QObject {
   QTemporaryDir data_;
   std::unique_ptr<TKarpuz> w;
 
-  QString Headword() const { return ToQString(w->ui.Label2->Bytes(), w->ui.Label2->Page()); }
+  QString Headword() const { return ToQString(testing::Ui(*w).Label2->Bytes(), testing::Ui(*w).Label2->Page()); }
   QToolButton* Toggle() const { return w->findChild<QToolButton*>("FormsToggle"); }
   QTextBrowser* View() const { return w->findChild<QTextBrowser*>("FormsView"); }
 
@@ -71,7 +72,7 @@ class FormsX11Test : public QObject {
     w->resize(900, 700);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->englishExecute();
+    testing::Command(*w, "english")->trigger();
   }
   void cleanupTestCase() { w.reset(); }
 

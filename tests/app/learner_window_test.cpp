@@ -31,6 +31,7 @@
 #include "learning/learner_files.h"
 #include "tests/support/fixture_dictionary.h"
 #include "tests/support/focus_keys.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -73,13 +74,13 @@ class LearnerWindowTest : public QObject {
   void LookAt(const QString& word) {
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(word);
-    QCOMPARE(W().ui.Label2->text(), word);
+    QCOMPARE(testing::Ui(W()).Label2->text(), word);
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
   }
 
   // Opens a menu of the bar by a click on its title.
   QMenu* OpenMenu(QMenu* menu) {
-    Click(W().ui.ab1, W().ui.ab1->actionGeometry(menu->menuAction()).center());
+    Click(testing::Ui(W()).ab1, testing::Ui(W()).ab1->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) return nullptr;
     return menu;
   }
@@ -128,15 +129,15 @@ class LearnerWindowTest : public QObject {
   // shows on the way.
   void historyKeepsOnlyWhatTheUserStoppedOn() {
     Type("ki");
-    QCOMPARE(W().ui.Label2->text(), QString("kitap"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("kitap"));
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
     QVERIFY(L().History().Entries().empty());
-    Click(W().ui.ToolButton8);
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("а"));
+    Click(testing::Ui(W()).ToolButton8);
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("а"));
     QTest::qWait(LearnerTools::kLookedAtMilliseconds + 300);
     QVERIFY(L().History().Entries().empty());
     // The word finished is what the user stopped on.
-    Click(W().ui.ToolButton7);
+    Click(testing::Ui(W()).ToolButton7);
     Type("kitap");
     QTRY_COMPARE_WITH_TIMEOUT(L().History().Entries().size(), std::size_t{1},
                               LearnerTools::kLookedAtMilliseconds + 2000);
@@ -150,10 +151,10 @@ class LearnerWindowTest : public QObject {
 
     LookAt("kitap");
     // The Bulgarian direction, then a Turkish word again.
-    Click(W().ui.ToolButton8);
+    Click(testing::Ui(W()).ToolButton8);
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
     LookAt(QString::fromUtf8("къща"));
-    Click(W().ui.ToolButton7);
+    Click(testing::Ui(W()).ToolButton7);
     LookAt("ev");
     // "e" and the entries passed by while typing "kitap" were not on display long enough.
     Press(Qt::Key_H, Qt::ControlModifier);
@@ -172,21 +173,21 @@ class LearnerWindowTest : public QObject {
     // Choosing the Bulgarian entry switches the direction and shows it; it becomes the newest.
     ChooseItem(L().HistoryMenu, L().HistoryMenu->actions().at(1));
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("къща"));
-    QCOMPARE(W().ui.Label3->text(), QString("ev"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("къща"));
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString("ev"));
     QCOMPARE(L().History().Entries().front().headword, FromUtf8("къща", CodePage::Windows1251));
 
     // A click on a word list opens its entry at once, without waiting.
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(QString::fromUtf8("а"));
-    HeadwordListView* list = W().ui.ListView2;
+    HeadwordListView* list = testing::Ui(W()).ListView2;
     int kniga = -1;
     for (int row = 0; row < list->count(); ++row) {
       if (list->ItemText(row) == QString::fromUtf8("книга")) kniga = row;
     }
     QVERIFY(kniga >= 0);
     Click(list->viewport(), list->ItemRect(kniga).center());
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("книга"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("книга"));
     QCOMPARE(L().History().Entries().front().headword, FromUtf8("книга", CodePage::Windows1251));
 
     // Clearing empties the menu and the file.
@@ -230,7 +231,7 @@ class LearnerWindowTest : public QObject {
     Click(L().Star);
     QVERIFY(L().Star->isChecked());
     QCOMPARE(L().Star->toolTip(), QString::fromUtf8("Kelime defterinden çıkar"));
-    Click(W().ui.ToolButton8);
+    Click(testing::Ui(W()).ToolButton8);
     LookAt(QString::fromUtf8("книга"));
     QVERIFY(!L().Star->isChecked());  // the same word of the other direction is its own entry
     Press(Qt::Key_D, Qt::ControlModifier);
@@ -256,7 +257,7 @@ class LearnerWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), list);
     Press(Qt::Key_Return);
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QCOMPARE(W().ui.Label2->text(), QString("kitap"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("kitap"));
     QVERIFY(L().Star->isChecked());
 
     // Export: the file dialog takes a name typed into it.
@@ -299,14 +300,15 @@ class LearnerWindowTest : public QObject {
   }
 
   void noSoundDeviceIsToldOnce() {
-    QCOMPARE(W().ui.StatusBar1->currentMessage(), QString());
+    QCOMPARE(testing::Ui(W()).StatusBar1->currentMessage(), QString());
     Click(L().SpeakHeadword);
-    QTRY_COMPARE(W().ui.StatusBar1->currentMessage(), QString::fromUtf8("Ses aygıtı yok: kelimeler duyulamaz."));
-    W().ui.StatusBar1->clearMessage();
+    QTRY_COMPARE(testing::Ui(W()).StatusBar1->currentMessage(),
+                 QString::fromUtf8("Ses aygıtı yok: kelimeler duyulamaz."));
+    testing::Ui(W()).StatusBar1->clearMessage();
     Click(L().SpeakTranslation);
     Click(L().SpeakHeadword);
     QTest::qWait(500);
-    QCOMPARE(W().ui.StatusBar1->currentMessage(), QString());
+    QCOMPARE(testing::Ui(W()).StatusBar1->currentMessage(), QString());
     QVERIFY(W().isEnabled());
   }
 
@@ -363,20 +365,20 @@ class LearnerWindowTest : public QObject {
 
   void menusFollowTheMenuLanguage() {
     QCOMPARE(L().HistoryMenu->title(), QString::fromUtf8("Geçmiş"));
-    ChooseMenuLanguage(W().english);
+    ChooseMenuLanguage(testing::Command(W(), "english"));
     QCOMPARE(L().HistoryMenu->title(), QString("History"));
     QCOMPARE(L().WordBookItem->text(), QString("Word book..."));
     QCOMPARE(L().SpeakHeadword->toolTip(), QString("Speak the word"));
-    ChooseMenuLanguage(W().bulgarian);
+    ChooseMenuLanguage(testing::Command(W(), "bulgarian"));
     QCOMPARE(L().HistoryMenu->title(), QString::fromUtf8("История"));
     QCOMPARE(L().Star->toolTip(), QString::fromUtf8("Добавяне в тетрадката"));
   }
 
   void helpWindowInTheMenuLanguageClosesWithEscape() {
-    ChooseMenuLanguage(W().german);
+    ChooseMenuLanguage(testing::Command(W(), "german"));
     QMenu* help = W().MenuItemAt({2})->menu();
     QVERIFY(OpenMenu(help));
-    ChooseItem(help, W().helpexec);
+    ChooseItem(help, testing::Command(W(), "helpexec"));
     HelpWindow* window = W().findChild<HelpWindow*>("HelpWindow");
     QVERIFY(window);
     QTRY_VERIFY(window->isActiveWindow());

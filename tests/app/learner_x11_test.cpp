@@ -29,6 +29,7 @@
 #include "numbers/ui/number_speller_dialog.h"
 #include "tests/support/controls.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/x11_input.h"
 
 namespace tarvelo {
@@ -58,7 +59,7 @@ class LearnerX11Test : public QObject {
   std::unique_ptr<TKarpuz> w;
 
   LearnerTools& L() { return *w->Learner(); }
-  QString Headword() const { return w->ui.Label2->text(); }
+  QString Headword() const { return testing::Ui(*w).Label2->text(); }
   QString NewestInHistory() {
     const auto& entries = L().History().Entries();
     return entries.empty() ? QString() : QString::fromStdString(entries.front().headword);
@@ -75,7 +76,7 @@ class LearnerX11Test : public QObject {
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    testing::ClickAt(w->ui.ab1, w->ui.ab1->actionGeometry(menu->menuAction()).center());
+    testing::ClickAt(testing::Ui(*w).ab1, testing::Ui(*w).ab1->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !when_shown.isActive(), kWait);
   }
 
@@ -89,7 +90,7 @@ class LearnerX11Test : public QObject {
     QVERIFY(!w->Refused());
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get(), kWait));
-    w->englishExecute();
+    testing::Command(*w, "english")->trigger();
   }
   void cleanupTestCase() { w.reset(); }
 
@@ -137,7 +138,7 @@ class LearnerX11Test : public QObject {
     PressKeys("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!L().BookWindow()->isVisible(), kWait);
 
-    ChooseFromMenu(w->MenuItemAt({2})->menu(), w->helpexec);
+    ChooseFromMenu(w->MenuItemAt({2})->menu(), testing::Command(*w, "helpexec"));
     HelpWindow* help = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((help = w->findChild<HelpWindow*>("HelpWindow")) && help->isActiveWindow(), kWait);
     SaveScreen("learner-help.png");
@@ -171,7 +172,7 @@ class LearnerX11Test : public QObject {
     poll.start(100);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get(), kWait));
-    testing::ClickAt(w->ui.ToolButton4, w->ui.ToolButton4->rect().center());
+    testing::ClickAt(testing::Ui(*w).ToolButton4, testing::Ui(*w).ToolButton4->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(closed, 2 * kWait);
     QVERIFY2(seen, "the speller did not spell 1984 with its speak buttons shown");
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWait);

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/main_window_controls.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,8 +19,7 @@ int main(int argc, char** argv) {
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(dir.path());
   const bool real = argc > 2 && QString::fromLocal8Bit(argv[2]) == "real";
-  tarvelo::TKarpuz w(real ? tarvelo::EmbeddedResources() : tarvelo::testing::FullSizeResources(),
-                     dir.filePath("lock"));
+  tarvelo::TKarpuz w(real ? tarvelo::EmbeddedResources() : tarvelo::testing::FullSizeResources(), dir.filePath("lock"));
   auto shot = [&](const char* name) {
     QApplication::processEvents();
     w.grab().save(dir.filePath(name));
@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
   w.activateWindow();
   if (!QTest::qWaitForWindowActive(&w)) return 1;
   shot("startup.png");
-  click(w.ui.ToolButton1);
+  click(tarvelo::testing::Ui(w).ToolButton1);
   shot("info-open.png");
-  click(w.ui.ToolButton8);
+  click(tarvelo::testing::Ui(w).ToolButton8);
   search(QString::fromUtf8("кал"));
   shot("bulgarian-search.png");
-  click(w.ui.ToolButton7);
+  click(tarvelo::testing::Ui(w).ToolButton7);
   search(QString::fromUtf8("müşteri"));
   shot("turkish-found.png");
   w.resize(900, 600);

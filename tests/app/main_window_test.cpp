@@ -29,6 +29,7 @@
 #include "tests/app/window_fixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/focus_keys.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -53,11 +54,11 @@ class MainWindowTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
+  QLineEdit* Box() { return testing::Ui(W()).ComboBox1->lineEdit(); }
   QString LockPath() { return dir_.filePath("tarvelo-single-instance"); }
   std::string_view FirstItem() {
     const HeadwordListView* list =
-        W().direction() == Direction::TurkishToBulgarian ? W().ui.ListView1 : W().ui.ListView2;
+        W().direction() == Direction::TurkishToBulgarian ? testing::Ui(W()).ListView1 : testing::Ui(W()).ListView2;
     return W().Items(list).empty() ? std::string_view() : W().Items(list).front();
   }
   std::size_t IndexOf(Direction d, const std::string& word) {
@@ -68,6 +69,20 @@ class MainWindowTest : public QObject {
     return static_cast<std::size_t>(-1);
   }
   bool Found() { return W().SearchBoxColour() == kFoundColour; }
+  // A verb sent by the conjugator's dictionary button, typed into the conjugator's box
+  // (the conjugator opened by its tool button when it is not open).
+  void LookUpFromConjugator(const QString& verb) {
+    if (W().Conjugator() == nullptr) testing::ClickOn(testing::Ui(W()).ToolButton6);
+    QTRY_VERIFY(W().Conjugator() != nullptr);
+    Tconug& dialog = *W().Conjugator();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(testing::Control<QLineEdit>(dialog, "Edit1"), Qt::LeftButton);
+    SelectAll();
+    Type(verb);
+    testing::ClickOn(testing::Control<QToolButton>(dialog, "ToolButton16"));
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+  }
   void Search(const QString& text) {
     SelectAll();
     Type(text);
@@ -80,7 +95,7 @@ class MainWindowTest : public QObject {
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
     // The search box has the focus from the start.
-    QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), testing::Ui(W()).ComboBox1);
   }
   void cleanup() { w_.reset(); }
 
@@ -89,32 +104,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().size(), QSize(589, 364));
     QVERIFY(W().isVisible());
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QVERIFY(W().ui.ListView1->isVisible());
-    QVERIFY(!W().ui.ListView2->isVisible());
-    QCOMPARE(W().ui.ListView1->count(), 101);
-    QCOMPARE(W().ui.ListView2->count(), 101);
-    QCOMPARE(W().ui.ListView1->ItemText(0), QString("aba"));
-    QCOMPARE(W().ui.ListView2->ItemText(0), QString::fromUtf8("а"));
-    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
-    QCOMPARE(W().ui.Label2->text(), QString("aba"));
-    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("1. аба, груб вълнен плат\r\n2. абаджийска дреха"));
-    QVERIFY(W().ui.ToolButton7->isChecked());
-    QVERIFY(!W().ui.ToolButton8->isChecked());
-    QVERIFY(W().ui.ToolButton19->isEnabled());
+    QVERIFY(testing::Ui(W()).ListView1->isVisible());
+    QVERIFY(!testing::Ui(W()).ListView2->isVisible());
+    QCOMPARE(testing::Ui(W()).ListView1->count(), 101);
+    QCOMPARE(testing::Ui(W()).ListView2->count(), 101);
+    QCOMPARE(testing::Ui(W()).ListView1->ItemText(0), QString("aba"));
+    QCOMPARE(testing::Ui(W()).ListView2->ItemText(0), QString::fromUtf8("а"));
+    QCOMPARE(TKarpuz::SelectedItem(testing::Ui(W()).ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("aba"));
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString::fromUtf8("1. аба, груб вълнен плат\r\n2. абаджийска дреха"));
+    QVERIFY(testing::Ui(W()).ToolButton7->isChecked());
+    QVERIFY(!testing::Ui(W()).ToolButton8->isChecked());
+    QVERIFY(testing::Ui(W()).ToolButton19->isEnabled());
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 4);
-    QCOMPARE(W().TurkishWindowStart, std::size_t{0});
-    QCOMPARE(W().BulgarianWindowStart, std::size_t{0});
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton1), 4);
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), std::size_t{0});
+    QCOMPARE(W().ListWindowStart(Direction::BulgarianToTurkish), std::size_t{0});
     QVERIFY(W().SearchText().empty());
     QCOMPARE(W().SearchBoxColour(), kWindowColour);
     // The area is collapsed: the strip is 29 pixels high right under the entry panel.
-    QCOMPARE(W().ui.Panel2->height(), 29);
-    QCOMPARE(W().ui.Panel3->height(), W().ui.Panel1->height() - 48);
-    QCOMPARE(W().ui.Panel2->y(), W().ui.Panel3->height() + 2);
-    QCOMPARE(W().ui.ListView1->height(), W().ui.Panel1->height() - 19);
-    QVERIFY(!W().HelpMode);
-    QVERIFY(!W().ConjugatorOpen);
-    QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
+    QCOMPARE(testing::Ui(W()).Panel2->height(), 29);
+    QCOMPARE(testing::Ui(W()).Panel3->height(), testing::Ui(W()).Panel1->height() - 48);
+    QCOMPARE(testing::Ui(W()).Panel2->y(), testing::Ui(W()).Panel3->height() + 2);
+    QCOMPARE(testing::Ui(W()).ListView1->height(), testing::Ui(W()).Panel1->height() - 19);
+    QVERIFY(!W().InHelpMode());
+    QVERIFY(!W().Conjugator());
+    QVERIFY((W().ActiveKeyMap() != KeyMap::Turkish) && (W().ActiveKeyMap() != KeyMap::BulgarianBds));
     // The controls carry their names.
     for (const char* name :
          {"ab1",         "VLToolBar",    "ComboBox1",   "ToolButton7", "ToolButton8",  "ToolButton12", "ToolButton11",
@@ -128,7 +143,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().MenuItemAt({1, 2})->objectName(), QString("tverbs"));
     QCOMPARE(W().MenuItemAt({2, 4})->objectName(), QString("about"));
     QVERIFY(W().MenuItemAt({1, 1})->isSeparator());
-    QVERIFY(W().ui.StatusBar1->currentMessage().isEmpty());
+    QVERIFY(testing::Ui(W()).StatusBar1->currentMessage().isEmpty());
   }
 
   void foundColour_data() {
@@ -152,8 +167,8 @@ class MainWindowTest : public QObject {
     QFETCH(QString, first);
     QFETCH(bool, found);
     Type(text);
-    QCOMPARE(W().ui.ListView1->ItemText(0), first);
-    QCOMPARE(W().ui.Label2->text(), first);
+    QCOMPARE(testing::Ui(W()).ListView1->ItemText(0), first);
+    QCOMPARE(testing::Ui(W()).Label2->text(), first);
     QCOMPARE(Found(), found);
   }
 
@@ -162,7 +177,7 @@ class MainWindowTest : public QObject {
     for (std::size_t i = 0; i < typed.size(); ++i) {
       Type(QString("kalem").mid(static_cast<int>(i), 1));
       QCOMPARE(FirstItem(), std::string_view(typed[i]));
-      QCOMPARE(W().ui.Label2->Bytes(), typed[i]);
+      QCOMPARE(testing::Ui(W()).Label2->Bytes(), typed[i]);
     }
     QVERIFY(Found());
     const std::vector<std::string> deleted = {"kale", Tr("kalabalık"), "kaba"};
@@ -179,7 +194,7 @@ class MainWindowTest : public QObject {
   }
 
   void bulgarianTypingKeepsTheWindowWhenDeleting() {
-    W().ui.ToolButton8->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
     const QString word = QString::fromUtf8("календар");
     Type(word);
     QCOMPARE(FirstItem(), std::string_view(Bg("календар")));
@@ -191,62 +206,62 @@ class MainWindowTest : public QObject {
 
   void unknownWordKeepsTheWindow() {
     Type("kalem");
-    const std::size_t start = W().TurkishWindowStart;
-    W().ui.ListView1->setCurrentRow(3);
+    const std::size_t start = W().ListWindowStart(Direction::TurkishToBulgarian);
+    testing::Ui(W()).ListView1->setCurrentRow(3);
     SelectAll();
     Type("xq");
-    QCOMPARE(W().TurkishWindowStart, start);
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), start);
     QCOMPARE(FirstItem(), std::string_view("kalem"));
-    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
-    QCOMPARE(W().ui.Label2->text(), QString("kalem"));
+    QCOMPARE(TKarpuz::SelectedItem(testing::Ui(W()).ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("kalem"));
     QVERIFY(!Found());
   }
 
   void secondEqualHeadwordKeepsTheFirstTranslation() {
     Type(QString::fromUtf8("müşteri"));
     QVERIFY(Found());
-    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("клиент"));
-    QCOMPARE(W().ui.ListView1->ItemText(1), QString::fromUtf8("müşteri"));
-    W().ui.ListView1->setCurrentRow(1);
-    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("клиент"));
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString::fromUtf8("клиент"));
+    QCOMPARE(testing::Ui(W()).ListView1->ItemText(1), QString::fromUtf8("müşteri"));
+    testing::Ui(W()).ListView1->setCurrentRow(1);
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString::fromUtf8("клиент"));
     // The entry after them is shown as usual.
-    W().ui.ListView1->setCurrentRow(2);
-    QCOMPARE(W().ui.Label2->text(), W().ui.ListView1->ItemText(2));
+    testing::Ui(W()).ListView1->setCurrentRow(2);
+    QCOMPARE(testing::Ui(W()).Label2->text(), testing::Ui(W()).ListView1->ItemText(2));
   }
 
   void windowsAtTheEndOfEachList() {
     Type(QString::fromUtf8("yürürlük"));
-    QCOMPARE(W().TurkishWindowStart, testing::kYururlukIndex);
-    QCOMPARE(W().ui.ListView1->count(), 100);
-    QCOMPARE(W().ui.ListView1->ItemText(99), QString::fromUtf8("zürriyet"));
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), testing::kYururlukIndex);
+    QCOMPARE(testing::Ui(W()).ListView1->count(), 100);
+    QCOMPARE(testing::Ui(W()).ListView1->ItemText(99), QString::fromUtf8("zürriyet"));
     // "Next" on the last item: the window starts at that headword.
-    W().ui.ListView1->setCurrentRow(99);
-    W().ui.ToolButton11->click();
-    QCOMPARE(W().TurkishWindowStart, std::size_t{6999});
-    QCOMPARE(W().ui.ListView1->count(), 1);
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("zürriyet"));
+    testing::Ui(W()).ListView1->setCurrentRow(99);
+    testing::ClickOn(testing::Ui(W()).ToolButton11);
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), std::size_t{6999});
+    QCOMPARE(testing::Ui(W()).ListView1->count(), 1);
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("zürriyet"));
     QVERIFY(Found());
 
-    W().ui.ToolButton8->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
     Type(QString::fromUtf8("шеф"));
-    QCOMPARE(W().BulgarianWindowStart, testing::kShefIndex);
-    QCOMPARE(W().ui.ListView2->count(), 100);
-    QCOMPARE(W().ui.ListView2->ItemText(99), QString::fromUtf8("яхта"));
-    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("şef"));
+    QCOMPARE(W().ListWindowStart(Direction::BulgarianToTurkish), testing::kShefIndex);
+    QCOMPARE(testing::Ui(W()).ListView2->count(), 100);
+    QCOMPARE(testing::Ui(W()).ListView2->ItemText(99), QString::fromUtf8("яхта"));
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString::fromUtf8("şef"));
   }
 
   void nextAndPreviousInsideTheWindow() {
-    W().ui.ToolButton11->click();
-    QCOMPARE(W().ui.Label2->text(), QString("abajur"));
+    testing::ClickOn(testing::Ui(W()).ToolButton11);
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("abajur"));
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    W().ui.ToolButton12->click();
-    QCOMPARE(W().ui.Label2->text(), QString("aba"));
+    testing::ClickOn(testing::Ui(W()).ToolButton12);
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("aba"));
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
     // "Next" on item 100 of a full window moves the window to headword 100.
-    W().ui.ListView1->setCurrentRow(100);
-    W().ui.ToolButton11->click();
-    QCOMPARE(W().TurkishWindowStart, std::size_t{100});
-    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
+    testing::Ui(W()).ListView1->setCurrentRow(100);
+    testing::ClickOn(testing::Ui(W()).ToolButton11);
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), std::size_t{100});
+    QCOMPARE(TKarpuz::SelectedItem(testing::Ui(W()).ListView1), std::optional<std::size_t>(0));
   }
 
   void previousFromItemZero_data() {
@@ -260,11 +275,12 @@ class MainWindowTest : public QObject {
     QFETCH(int, expected);
     const auto d = Direction::TurkishToBulgarian;
     Type(ToQString(W().Store().Headword(d, static_cast<std::size_t>(start)), CodePage::Windows1254));
-    QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(start));
-    W().ui.ToolButton12->click();
-    QCOMPARE(W().TurkishWindowStart, static_cast<std::size_t>(expected));
-    QCOMPARE(W().ui.Label2->Bytes(), std::string(W().Store().Headword(d, static_cast<std::size_t>(expected))));
-    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView1), std::optional<std::size_t>(0));
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), static_cast<std::size_t>(start));
+    testing::ClickOn(testing::Ui(W()).ToolButton12);
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), static_cast<std::size_t>(expected));
+    QCOMPARE(testing::Ui(W()).Label2->Bytes(),
+             std::string(W().Store().Headword(d, static_cast<std::size_t>(expected))));
+    QCOMPARE(TKarpuz::SelectedItem(testing::Ui(W()).ListView1), std::optional<std::size_t>(0));
   }
 
   // The double-clicked word is searched for and shown; the list, refilled from it, does
@@ -281,17 +297,20 @@ class MainWindowTest : public QObject {
     QFETCH(bool, bulgarian);
     QFETCH(QString, typed);
     QFETCH(int, row);
-    if (bulgarian) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    if (bulgarian) QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton);
     Type(typed);
-    HeadwordListView* list = bulgarian ? W().ui.ListView2 : W().ui.ListView1;
-    const std::size_t start = bulgarian ? W().BulgarianWindowStart : W().TurkishWindowStart;
+    HeadwordListView* list = bulgarian ? testing::Ui(W()).ListView2 : testing::Ui(W()).ListView1;
+    const std::size_t start = bulgarian ? W().ListWindowStart(Direction::BulgarianToTurkish)
+                                        : W().ListWindowStart(Direction::TurkishToBulgarian);
     const QString caption = list->ItemText(row);
     QVERIFY(!caption.isEmpty());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->ItemRect(row).center());
     QCOMPARE(Box()->text(), caption);
-    QCOMPARE(bulgarian ? W().BulgarianWindowStart : W().TurkishWindowStart, start + static_cast<std::size_t>(row));
+    QCOMPARE(bulgarian ? W().ListWindowStart(Direction::BulgarianToTurkish)
+                       : W().ListWindowStart(Direction::TurkishToBulgarian),
+             start + static_cast<std::size_t>(row));
     QCOMPARE(TKarpuz::SelectedItem(list), std::optional<std::size_t>(0));
-    QCOMPARE(W().ui.Label2->text(), caption);
+    QCOMPARE(testing::Ui(W()).Label2->text(), caption);
     QVERIFY(Found());
   }
 
@@ -313,16 +332,16 @@ class MainWindowTest : public QObject {
     Press(Qt::Key_Backspace);
     QVERIFY(Box()->text().isEmpty());
     Type(after);
-    QCOMPARE(W().ui.Label2->text(), after);
-    QCOMPARE(W().ui.ListView1->ItemText(0), after);
+    QCOMPARE(testing::Ui(W()).Label2->text(), after);
+    QCOMPARE(testing::Ui(W()).ListView1->ItemText(0), after);
     QVERIFY(Found());
   }
 
   // A direction switch empties the box; an empty box is never in the found colour.
   void aDirectionSwitchLeavesTheEmptyBoxPlain() {
     const QColor plain = Box()->palette().color(QPalette::Base);
-    for (QToolButton* button : {W().ui.ToolButton8, W().ui.ToolButton7}) {
-      Type(button == W().ui.ToolButton8 ? QString("aba") : QString::fromUtf8("кал"));
+    for (QToolButton* button : {testing::Ui(W()).ToolButton8, testing::Ui(W()).ToolButton7}) {
+      Type(button == testing::Ui(W()).ToolButton8 ? QString("aba") : QString::fromUtf8("кал"));
       QVERIFY(Found());
       QVERIFY(Box()->palette().color(QPalette::Base) != plain);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -334,52 +353,52 @@ class MainWindowTest : public QObject {
 
   void directionButtonsSwitchEvenWhenDown() {
     Type("kal");
-    W().ui.ToolButton1->click();  // "kalabalık" has no document: nothing opens
+    testing::ClickOn(testing::Ui(W()).ToolButton1);  // "kalabalık" has no document: nothing opens
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    W().ui.ListView1->setCurrentRow(2);  // "kalem", with a document
+    testing::Ui(W()).ListView1->setCurrentRow(2);  // "kalem", with a document
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    const std::size_t turkish_start = W().TurkishWindowStart;
+    const std::size_t turkish_start = W().ListWindowStart(Direction::TurkishToBulgarian);
 
-    W().ui.ToolButton7->click();  // the button that is down
+    testing::ClickOn(testing::Ui(W()).ToolButton7);  // the button that is down
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
-    QVERIFY(W().ui.ToolButton8->isChecked());
-    QVERIFY(!W().ui.ToolButton7->isChecked());
-    QVERIFY(W().ui.ListView2->isVisible());
-    QVERIFY(!W().ui.ListView1->isVisible());
+    QVERIFY(testing::Ui(W()).ToolButton8->isChecked());
+    QVERIFY(!testing::Ui(W()).ToolButton7->isChecked());
+    QVERIFY(testing::Ui(W()).ListView2->isVisible());
+    QVERIFY(!testing::Ui(W()).ListView1->isVisible());
     QVERIFY(Box()->text().isEmpty());
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("а"));
-    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("ya, ve"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("а"));
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString::fromUtf8("ya, ve"));
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 2);
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton1), 2);
     QCOMPARE(W().SearchCodePage(), CodePage::Windows1251);
 
-    W().ui.ToolButton8->click();  // down again: back to Turkish
+    testing::ClickOn(testing::Ui(W()).ToolButton8);  // down again: back to Turkish
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QVERIFY(W().ui.ToolButton7->isChecked());
-    QVERIFY(W().ui.ListView1->isVisible());
-    QCOMPARE(W().TurkishWindowStart, turkish_start);  // the window it had
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("kalabalık"));
-    QCOMPARE(W().ui.Label3->text(), QString::fromUtf8("тълпа"));
+    QVERIFY(testing::Ui(W()).ToolButton7->isChecked());
+    QVERIFY(testing::Ui(W()).ListView1->isVisible());
+    QCOMPARE(W().ListWindowStart(Direction::TurkishToBulgarian), turkish_start);  // the window it had
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("kalabalık"));
+    QCOMPARE(testing::Ui(W()).Label3->text(), QString::fromUtf8("тълпа"));
     QCOMPARE(W().SearchCodePage(), CodePage::Windows1254);
   }
 
   void listKeysInTheSearchBoxWalkTheVisibleList() {
     Type("kal");
     const QString typed = Box()->text();
-    auto selected = [this] { return TKarpuz::SelectedItem(W().ui.ListView1).value_or(999); };
+    auto selected = [this] { return TKarpuz::SelectedItem(testing::Ui(W()).ListView1).value_or(999); };
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     QCOMPARE(selected(), std::size_t{2});
-    QCOMPARE(W().ui.Label2->text(), W().ui.ListView1->ItemText(2));  // its entry is shown
+    QCOMPARE(testing::Ui(W()).Label2->text(), testing::Ui(W()).ListView1->ItemText(2));  // its entry is shown
     Press(Qt::Key_Up);
     QCOMPARE(selected(), std::size_t{1});
     Press(Qt::Key_PageDown);
     const std::size_t page_end = selected();
     QVERIFY(page_end > 2);
-    QCOMPARE(W().ui.Label2->text(), W().ui.ListView1->ItemText(static_cast<int>(page_end)));
+    QCOMPARE(testing::Ui(W()).Label2->text(), testing::Ui(W()).ListView1->ItemText(static_cast<int>(page_end)));
     // The item a page further is in sight.
-    const QRect row = W().ui.ListView1->ItemRect(static_cast<int>(page_end));
-    QVERIFY(W().ui.ListView1->viewport()->rect().contains(row));
+    const QRect row = testing::Ui(W()).ListView1->ItemRect(static_cast<int>(page_end));
+    QVERIFY(testing::Ui(W()).ListView1->viewport()->rect().contains(row));
     Press(Qt::Key_PageUp);
     QCOMPARE(selected(), std::size_t{1});
     Press(Qt::Key_Up);
@@ -387,24 +406,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(selected(), std::size_t{0});
     // The box keeps its text and the focus, so typing goes on from there.
     QCOMPARE(Box()->text(), typed);
-    QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), testing::Ui(W()).ComboBox1);
 
     // In the Bulgarian direction the Bulgarian list moves.
-    W().ui.ToolButton8->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
     Press(Qt::Key_Down);
-    QCOMPARE(TKarpuz::SelectedItem(W().ui.ListView2), std::optional<std::size_t>(1));
-    QCOMPARE(W().ui.Label2->text(), W().ui.ListView2->ItemText(1));
+    QCOMPARE(TKarpuz::SelectedItem(testing::Ui(W()).ListView2), std::optional<std::size_t>(1));
+    QCOMPARE(testing::Ui(W()).Label2->text(), testing::Ui(W()).ListView2->ItemText(1));
   }
 
   void shortcutsFocusTheBoxQuitAndEnterHelpMode() {
     Type("kalem");
     // From the word list, Ctrl+L and F6 bring the focus back with the text selected.
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)}) {
-      const QRect row = W().ui.ListView1->ItemRect(3);
-      QTest::mouseClick(W().ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-      QCOMPARE(QApplication::focusWidget(), W().ui.ListView1);
+      const QRect row = testing::Ui(W()).ListView1->ItemRect(3);
+      QTest::mouseClick(testing::Ui(W()).ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+      QCOMPARE(QApplication::focusWidget(), testing::Ui(W()).ListView1);
       QTest::keySequence(QApplication::focusWidget(), keys);
-      QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
+      QCOMPARE(QApplication::focusWidget(), testing::Ui(W()).ComboBox1);
       QCOMPARE(Box()->selectedText(), Box()->text());
     }
     Type("ev");  // typing replaces the selected text
@@ -412,33 +431,34 @@ class MainWindowTest : public QObject {
 
     // F1 enters the help mode and leaves it again, as the menu item does.
     Press(Qt::Key_F1);
-    QVERIFY(W().HelpMode);
-    QVERIFY(W().ui.ToolButton16->isChecked());
+    QVERIFY(W().InHelpMode());
+    QVERIFY(testing::Ui(W()).ToolButton16->isChecked());
     Press(Qt::Key_F1);
-    QVERIFY(!W().HelpMode);
+    QVERIFY(!W().InHelpMode());
 
     // Ctrl+Q ends the program.
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     guard.start(10000);
-    QTimer::singleShot(0, W().ui.ComboBox1, [] { Press(Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(0, testing::Ui(W()).ComboBox1, [] { Press(Qt::Key_Q, Qt::ControlModifier); });
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 
   void toolBarTipsFollowTheMenuLanguage() {
-    const QList<QToolButton*> buttons = W().ui.VLToolBar->findChildren<QToolButton*>(QRegularExpression("^ToolButton"));
+    const QList<QToolButton*> buttons =
+        testing::Ui(W()).VLToolBar->findChildren<QToolButton*>(QRegularExpression("^ToolButton"));
     QCOMPARE(buttons.size(), 11);
     for (const QToolButton* b : buttons) QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
-    QCOMPARE(W().ui.ToolButton8->toolTip(), QString::fromUtf8("Bulgarca-Türkçe"));
+    QCOMPARE(testing::Ui(W()).ToolButton8->toolTip(), QString::fromUtf8("Bulgarca-Türkçe"));
     // A language chosen from the language button's menu.
     struct Choice {
       const char* item;
       const char* tip;
     } choices[] = {{"N2", "Bulgarian to Turkish"}, {"N1", "Българско-турски"}, {"N3", "Bulgarisch-Türkisch"}};
     for (const Choice& c : choices) {
-      W().ui.PopupMenu2->findChild<QAction*>(c.item)->trigger();
-      QCOMPARE(W().ui.ToolButton8->toolTip(), QString::fromUtf8(c.tip));
+      testing::Ui(W()).PopupMenu2->findChild<QAction*>(c.item)->trigger();
+      QCOMPARE(testing::Ui(W()).ToolButton8->toolTip(), QString::fromUtf8(c.tip));
     }
   }
 
@@ -457,20 +477,20 @@ class MainWindowTest : public QObject {
   }
 
   void wordFromTheConjugatorUsesTheCurrentDirection() {
-    W().ui.ToolButton8->click();
-    W().LookUpVerb(QString::fromUtf8("кал"));
-    QCOMPARE(W().ui.Label2->text(), QString::fromUtf8("кал"));
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
+    LookUpFromConjugator(QString::fromUtf8("кал"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString::fromUtf8("кал"));
     QVERIFY(Found());
     // A Turkish verb in the Bulgarian direction matches nothing; the window stays.
-    const std::size_t start = W().BulgarianWindowStart;
-    W().LookUpVerb(QString::fromUtf8("gelmek"));
-    QCOMPARE(W().BulgarianWindowStart, start);
+    const std::size_t start = W().ListWindowStart(Direction::BulgarianToTurkish);
+    LookUpFromConjugator(QString::fromUtf8("gelmek"));
+    QCOMPARE(W().ListWindowStart(Direction::BulgarianToTurkish), start);
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
     QVERIFY(!Found());
-    W().ui.ToolButton7->click();
-    W().LookUpVerb(QString::fromUtf8("kalem"));
+    testing::ClickOn(testing::Ui(W()).ToolButton7);
+    LookUpFromConjugator(QString::fromUtf8("kalem"));
     QVERIFY(Found());
-    QCOMPARE(W().ui.Label2->text(), QString("kalem"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("kalem"));
   }
 
   void verbsCommandKeepsOneConjugationDialog() {
@@ -482,27 +502,27 @@ class MainWindowTest : public QObject {
       }
       return out;
     };
-    W().tverbs->trigger();
-    QVERIFY(W().ConjugatorOpen);
+    testing::Command(W(), "tverbs")->trigger();
+    QVERIFY((W().Conjugator() != nullptr));
     QCOMPARE(dialogs().size(), 1);
     Tconug* dialog = dialogs().front();
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->parentWidget() == nullptr);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    W().ui.ToolButton6->click();  // the same command from the tool bar
+    testing::ClickOn(testing::Ui(W()).ToolButton6);  // the same command from the tool bar
     QCOMPARE(dialogs().size(), 1);
     // Its dictionary button looks the verb up here, and the main window comes to the front.
     QTest::mouseClick(testing::Control<QLineEdit>(*dialog, "Edit1"), Qt::LeftButton);
     Type("kalem");
     testing::ClickOn(testing::Control<QToolButton>(*dialog, "ToolButton16"));
-    QCOMPARE(W().ui.Label2->text(), QString("kalem"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("kalem"));
     QVERIFY(Found());
     QVERIFY(QTest::qWaitForWindowActive(&W()));
     // Closed, it is freed and the next command makes a fresh one.
     dialog->close();
-    QTRY_VERIFY(!W().ConjugatorOpen);
+    QTRY_VERIFY(!W().Conjugator());
     QTRY_COMPARE(dialogs().size(), 0);
-    W().tverbs->trigger();  // the menu item
+    testing::Command(W(), "tverbs")->trigger();  // the menu item
     QCOMPARE(dialogs().size(), 1);
   }
 
@@ -515,50 +535,50 @@ class MainWindowTest : public QObject {
           d->reject();
         }
       });
-      W().ui.ToolButton4->click();
+      testing::ClickOn(testing::Ui(W()).ToolButton4);
     }
     QCOMPARE(shown, 2);
     QCOMPARE(W().findChildren<TSayaar*>().size(), 0);  // each one freed after use
   }
 
   void informationAreaOpensClosesAndCollapses() {
-    const int p1 = W().ui.Panel1->height();
-    QTest::mouseClick(W().ui.Panel4, Qt::LeftButton);
+    const int p1 = testing::Ui(W()).Panel1->height();
+    QTest::mouseClick(testing::Ui(W()).Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 3);
-    QCOMPARE(W().ui.Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton1), 3);
+    QCOMPARE(testing::Ui(W()).Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
     const int p3 = (p1 - 48) / 2;
-    QCOMPARE(W().ui.Panel3->height(), p3);
-    QCOMPARE(W().ui.Panel2->y(), p3 + 2);
-    QCOMPARE(W().ui.Panel2->height(), p1 - (p3 + 2) - 19);
-    QCOMPARE(W().ui.RichEdit1->height(), W().ui.Panel2->height() - 28);
-    QVERIFY(W().ui.RichEdit1->Rtf().starts_with("{\\rtf1"));
+    QCOMPARE(testing::Ui(W()).Panel3->height(), p3);
+    QCOMPARE(testing::Ui(W()).Panel2->y(), p3 + 2);
+    QCOMPARE(testing::Ui(W()).Panel2->height(), p1 - (p3 + 2) - 19);
+    QCOMPARE(testing::Ui(W()).RichEdit1->height(), testing::Ui(W()).Panel2->height() - 28);
+    QVERIFY(testing::Ui(W()).RichEdit1->Rtf().starts_with("{\\rtf1"));
 
     // Another entry with a document keeps the area open with the new document (pasted at
     // once: typed letter by letter, "k" would show "kaba" without one first).
     QApplication::clipboard()->setText("kalem");
     Paste();
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
-    QVERIFY(W().ui.RichEdit1->Rtf().find("kalem") != std::string::npos);
+    QVERIFY(testing::Ui(W()).RichEdit1->Rtf().find("kalem") != std::string::npos);
     // Resizing closes it.
     W().resize(700, 450);
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton1), 4);
-    QCOMPARE(W().ui.Panel2->height(), 29);
-    QCOMPARE(W().ui.Panel3->height(), W().ui.Panel1->height() - 48);
-    QCOMPARE(W().ui.ListView1->height(), W().ui.Panel1->height() - 19);
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton1), 4);
+    QCOMPARE(testing::Ui(W()).Panel2->height(), 29);
+    QCOMPARE(testing::Ui(W()).Panel3->height(), testing::Ui(W()).Panel1->height() - 48);
+    QCOMPARE(testing::Ui(W()).ListView1->height(), testing::Ui(W()).Panel1->height() - 19);
     // Clicking the closed indicator opens, the open one closes; an entry without a
     // document makes it red and collapses.
-    QTest::mouseClick(W().ui.Panel4, Qt::LeftButton);
+    QTest::mouseClick(testing::Ui(W()).Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::Open);
-    W().ui.ToolButton1->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton1);
     QCOMPARE(W().CurrentInfoState(), InfoState::Closed);
-    W().ui.ToolButton1->click();
-    W().ui.ListView1->setCurrentRow(1);
+    testing::ClickOn(testing::Ui(W()).ToolButton1);
+    testing::Ui(W()).ListView1->setCurrentRow(1);
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
-    QCOMPARE(W().ui.Panel4->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QCOMPARE(W().ui.Panel2->height(), 29);
-    QTest::mouseClick(W().ui.Panel4, Qt::LeftButton);
+    QCOMPARE(testing::Ui(W()).Panel4->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(testing::Ui(W()).Panel2->height(), 29);
+    QTest::mouseClick(testing::Ui(W()).Panel4, Qt::LeftButton);
     QCOMPARE(W().CurrentInfoState(), InfoState::None);
   }
 
@@ -574,17 +594,17 @@ class MainWindowTest : public QObject {
   void badInputChangesNothingButTheListPosition() {
     QFETCH(QString, text);
     Type("kale");
-    const std::string label2 = W().ui.Label2->Bytes(), label3 = W().ui.Label3->Bytes();
+    const std::string label2 = testing::Ui(W()).Label2->Bytes(), label3 = testing::Ui(W()).Label3->Bytes();
     const InfoState info = W().CurrentInfoState();
     SelectAll();
     QApplication::clipboard()->setText(text);
     Paste();
     QVERIFY(W().isVisible());
     QCOMPARE(W().direction(), Direction::TurkishToBulgarian);
-    QCOMPARE(W().ui.Label2->Bytes(), label2);
-    QCOMPARE(W().ui.Label3->Bytes(), label3);
+    QCOMPARE(testing::Ui(W()).Label2->Bytes(), label2);
+    QCOMPARE(testing::Ui(W()).Label3->Bytes(), label3);
     QCOMPARE(W().CurrentInfoState(), info);
-    QCOMPARE(W().ui.ListView1->count(), 101);
+    QCOMPARE(testing::Ui(W()).ListView1->count(), 101);
     QVERIFY(!Found());
     // The box still works afterwards.
     SelectAll();
@@ -608,7 +628,7 @@ class MainWindowTest : public QObject {
         if (head.size() > longest.size()) std::tie(direction, longest) = std::pair(d, head);
       }
     }
-    if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    if (direction == Direction::BulgarianToTurkish) QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton);
     QCOMPARE(W().direction(), direction);
     const QString word =
         ToQString(longest, direction == Direction::TurkishToBulgarian ? CodePage::Windows1254 : CodePage::Windows1251);
@@ -620,7 +640,7 @@ class MainWindowTest : public QObject {
       Type(more);
     }
     QCOMPARE(Box()->text(), word);
-    QCOMPARE(W().ui.Label2->Bytes(), std::string(longest));
+    QCOMPARE(testing::Ui(W()).Label2->Bytes(), std::string(longest));
     QVERIFY(Found());
   }
 
@@ -639,12 +659,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown, QString::fromUtf8("Програмата е вече стартирана!\nThe program is already started!\n"
                                       "Файл на ключалката / Lock file: ") +
                         LockPath());
-    QCOMPARE(second.ui.ListView1->count(), 0);  // it loaded nothing
+    QCOMPARE(testing::Ui(second).ListView1->count(), 0);  // it loaded nothing
     QCOMPARE(Karpuz(), w_.get());
     // The first copy keeps its lock and its state.
     SingleInstanceLock probe;
     QCOMPARE(probe.TryAcquire(LockPath()), SingleInstanceLock::Outcome::HeldByAnother);
-    QCOMPARE(W().ui.Label2->text(), QString("aba"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("aba"));
   }
 
   // A lock that cannot be made is reported as that, with its path, and the start stops.
@@ -674,7 +694,7 @@ class MainWindowTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("kalem"));
     // What the clipboard held before the start is not looked up.
-    QCOMPARE(W().ui.Label2->text(), QString("aba"));
+    QCOMPARE(testing::Ui(W()).Label2->text(), QString("aba"));
     QVERIFY(Box()->text().isEmpty());
   }
 

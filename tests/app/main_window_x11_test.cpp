@@ -20,9 +20,11 @@
 
 #include "app/main_window.h"
 #include "clipboard/ui/clipboard_popup.h"
+#include "clipboard/ui/tray_icon.h"
 #include "dictionary/search_rules.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/x11_input.h"
 
 namespace tarvelo {
@@ -88,30 +90,30 @@ class MainWindowX11Test : public QObject {
  private:
   std::unique_ptr<TKarpuz> w;
 
-  QString BoxText() const { return w->ui.ComboBox1->currentText(); }
-  QString Headword() const { return w->ui.Label2->text(); }
+  QString BoxText() const { return testing::Ui(*w).ComboBox1->currentText(); }
+  QString Headword() const { return testing::Ui(*w).Label2->text(); }
 
   // The keyboard button's drop-down arrow, then the item. The menu runs its own event
   // loop while it is up, so the click on the item is sent from a timer of that loop.
   void ChooseTyping(const char* item) {
-    QAction* action = w->ui.PopupMenu1->findChild<QAction*>(item);
+    QAction* action = testing::Ui(*w).PopupMenu1->findChild<QAction*>(item);
     QVERIFY(action);
     bool chosen = false;
     connect(
         action, &QAction::triggered, this, [&chosen] { chosen = true; }, Qt::SingleShotConnection);
     QTimer when_shown;
     connect(&when_shown, &QTimer::timeout, this, [&] {
-      QMenu* menu = w->ui.PopupMenu1;
+      QMenu* menu = testing::Ui(*w).PopupMenu1;
       if (!menu->isVisible()) return;
       when_shown.stop();
       const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    QToolButton* button = w->ui.ToolButton14;
+    QToolButton* button = testing::Ui(*w).ToolButton14;
     testing::ClickAt(button, QPoint(button->width() - 5, button->height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(chosen, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.PopupMenu1->isVisible(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!testing::Ui(*w).PopupMenu1->isVisible(), kWait);
   }
 
   // A right click on the search box, then a click on the Paste item of its menu. The menu
@@ -131,7 +133,7 @@ class MainWindowX11Test : public QObject {
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    QLineEdit* edit = w->ui.ComboBox1->lineEdit();
+    QLineEdit* edit = testing::Ui(*w).ComboBox1->lineEdit();
     const QPoint at = edit->mapToGlobal(edit->rect().center());
     testing::Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
     QTRY_VERIFY_WITH_TIMEOUT(shown, kWait);
@@ -159,20 +161,20 @@ class MainWindowX11Test : public QObject {
 
   void typingThroughBothKeyMaps() {
     // Bulgarian (BDS): the US keys "ukrhd" are the letters of "книга".
-    testing::ClickAt(w->ui.ToolButton8, w->ui.ToolButton8->rect().center());
+    testing::ClickAt(testing::Ui(*w).ToolButton8, testing::Ui(*w).ToolButton8->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, kWait);
     ChooseTyping("InternalBulgarian1");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(*w).ComboBox1), kWait);
     testing::TypeKeys("ukrhd");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("книга"), kWait);
     QCOMPARE(Headword(), QString::fromUtf8("книга"));
-    QCOMPARE(w->ui.Label3->text(), QString("kitap"));
+    QCOMPARE(testing::Ui(*w).Label3->text(), QString("kitap"));
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     SaveScreen("x11-bds-kniga.png");
 
     // Bulgarian (Phonetic): each key types the letter that sounds alike.
     ChooseTyping("InternalBulgarianPhonetic1");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(*w).ComboBox1), 5000);
     for (int i = 0; i < 5; ++i) testing::PressKeys("BackSpace");  // a map swallows Ctrl+A
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(), 5000);
     testing::TypeKeys("kniga");
@@ -182,13 +184,13 @@ class MainWindowX11Test : public QObject {
     SaveScreen("x11-phonetic-kniga.png");
 
     // Internal Turkish: "[" is "ğ".
-    testing::ClickAt(w->ui.ToolButton7, w->ui.ToolButton7->rect().center());
+    testing::ClickAt(testing::Ui(*w).ToolButton7, testing::Ui(*w).ToolButton7->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::TurkishToBulgarian, kWait);
     ChooseTyping("Internal1");
     testing::TypeKeys("do[an");
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString::fromUtf8("doğan"), kWait);
     QCOMPARE(Headword(), QString::fromUtf8("doğan"));
-    QCOMPARE(w->ui.Label3->text(), QString::fromUtf8("сокол"));
+    QCOMPARE(testing::Ui(*w).Label3->text(), QString::fromUtf8("сокол"));
     SaveScreen("x11-turkish-dogan.png");
   }
 
@@ -200,17 +202,17 @@ class MainWindowX11Test : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString(word), kWait);
       testing::PressKeys("Return");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(w->ui.ComboBox1->count(), 2, kWait);
-    QCOMPARE(w->ui.ComboBox1->itemText(0), QString("kitap"));
-    QCOMPARE(w->ui.ComboBox1->itemText(1), QString("ev"));
+    QTRY_COMPARE_WITH_TIMEOUT(testing::Ui(*w).ComboBox1->count(), 2, kWait);
+    QCOMPARE(testing::Ui(*w).ComboBox1->itemText(0), QString("kitap"));
+    QCOMPARE(testing::Ui(*w).ComboBox1->itemText(1), QString("ev"));
     // Down walks the word list; the history opens with Alt+Down.
     testing::PressKeys("Down");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kitap"), kWait);
     testing::PressKeys("alt+Down");
-    QTRY_VERIFY_WITH_TIMEOUT(w->ui.ComboBox1->view()->isVisible(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(testing::Ui(*w).ComboBox1->view()->isVisible(), kWait);
     SaveScreen("x11-history.png");
     testing::PressKeys("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.ComboBox1->view()->isVisible(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!testing::Ui(*w).ComboBox1->view()->isVisible(), kWait);
   }
 
   // An owner that takes the clipboard and never answers costs the window nothing, shown
@@ -227,7 +229,7 @@ class MainWindowX11Test : public QObject {
     QFETCH(bool, hidden);
     testing::CopyElsewhere("ev");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("ev"), kWait);
-    if (hidden) w->Exit1Click();  // the tray menu's "Hide"
+    if (hidden) w->Tray()->Exit1->trigger();  // the tray menu's "Hide"
     const std::unique_ptr<QProcess> owner = HostileOwner({"silent"});
     QVERIFY(owner);
     const qint64 late = TimerLateness(2000);
@@ -240,7 +242,7 @@ class MainWindowX11Test : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(w->Form1()->isVisible(), kWait);
       QCOMPARE(w->Form1()->Label1->text(), QString("kitap"));
       SaveScreen("x11-popup-after-silent-owner.png");
-      w->Show1Click();
+      w->Tray()->Show1->trigger();
       QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), kWait);
     }
     // It lost the clipboard to xclip.

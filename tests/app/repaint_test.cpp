@@ -3,6 +3,7 @@
 // for a second paint of itself and of the panel under it on every key.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "app/main_window.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/focus_keys.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -91,9 +93,10 @@ class RepaintTest : public QObject {
     QFETCH(QString, keys);
     QFETCH(bool, entry_changes);
     if (bulgarian) {
-      QTest::mouseClick(w_->ui.ToolButton8, Qt::LeftButton);
+      testing::ClickOn(testing::Ui(*w_).ToolButton8);
       QCOMPARE(w_->direction(), Direction::BulgarianToTurkish);
-      w_->ui.ComboBox1->setFocus();
+      QLineEdit* box = testing::Ui(*w_).ComboBox1->lineEdit();
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     }
     testing::Type(start);
     PaintCounter counter;
@@ -111,7 +114,7 @@ class RepaintTest : public QObject {
         QVERIFY2(counter.paints[name] <= 1,
                  qPrintable(QString("%1 painted %2 times for one key").arg(name).arg(counter.paints[name])));
       // The translation repaints the lines of its text, not the whole room under it.
-      const QWidget* translation = w_->ui.Label3;
+      const QWidget* translation = testing::Ui(*w_).Label3;
       if (entry_changes) QCOMPARE(counter.paints["Label3"], 1);
       QVERIFY2(counter.translation_area <
                    static_cast<long>(translation->parentWidget()->width()) * translation->parentWidget()->height() / 2,

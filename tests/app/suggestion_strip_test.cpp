@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "platform/qt/qt_text.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -39,18 +40,19 @@ class SuggestionStripTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
-  const std::vector<QToolButton*>& Words() { return W().Suggestions->Buttons(); }
-  QString Headword() { return ToQString(W().ui.Label2->Bytes(), W().ui.Label2->Page()); }
+  QLineEdit* Box() { return testing::Ui(W()).ComboBox1->lineEdit(); }
+  const std::vector<QToolButton*>& Words() { return testing::Suggestions(W())->Buttons(); }
+  QString Headword() { return ToQString(testing::Ui(W()).Label2->Bytes(), testing::Ui(W()).Label2->Page()); }
   bool Found() { return W().SearchBoxColour() == kFoundColour; }
 
   // Empties the box and gives it the keyboard focus, as a click into it would.
   void StartTyping() {
-    Box()->clear();
-    W().ComboBox1Change();
     W().activateWindow();
-    W().ui.ComboBox1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, Box()->rect().center());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(W()).ComboBox1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
   }
   bool WaitForWords() {
     return QTest::qWaitFor([&] { return !Words().empty(); }, 5000);
@@ -84,7 +86,8 @@ class SuggestionStripTest : public QObject {
     QFETCH(QString, headword);
     QFETCH(QString, reason);
     if (bulgarian)
-      QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
+      QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton, Qt::NoModifier,
+                        testing::Ui(W()).ToolButton8->rect().center());
     StartTyping();
     TypeIntoFocus(typed);
     // The keystrokes searched as always; the suggestions come afterwards, off the keystroke.
@@ -101,7 +104,7 @@ class SuggestionStripTest : public QObject {
     QVERIFY(Found());
     QCOMPARE(Headword(), headword);
     QTRY_VERIFY(Words().empty());  // the text is a headword now
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(W()).ComboBox1));
   }
 
   void ctrlEnterTakesTheFirst() {
@@ -131,11 +134,11 @@ class SuggestionStripTest : public QObject {
     StartTyping();
     TypeIntoFocus(QString::fromUtf8("gidiyorum"));
     QVERIFY(WaitForWords());
-    W().english->trigger();
+    testing::Command(W(), "english")->trigger();
     QCOMPARE(Words().front()->toolTip(), QString("form: present, ben"));
-    W().bulgarian->trigger();
+    testing::Command(W(), "bulgarian")->trigger();
     QCOMPARE(Words().front()->toolTip(), QString::fromUtf8("форма: сегашно време, ben"));
-    W().german->trigger();
+    testing::Command(W(), "german")->trigger();
     QCOMPARE(Words().front()->toolTip(), QString("Wortform: Präsens, ben"));
   }
 
@@ -161,22 +164,22 @@ class SuggestionStripTest : public QObject {
     QVERIFY(line);
     StartTyping();
     TypeIntoFocus(QString::fromUtf8("kitabı"));
-    const QString first_item = W().ui.ListView1->ItemText(0);
+    const QString first_item = testing::Ui(W()).ListView1->ItemText(0);
     QTRY_VERIFY(line->isVisible());
     QCOMPARE(line->text(), QString::fromUtf8("kitabı → kitap, belirtme hâli"));
     QCOMPARE(Headword(), QString("kitap"));
     QCOMPARE(Box()->text(), QString::fromUtf8("kitabı"));
     QVERIFY(!Found());
-    QCOMPARE(W().ui.ListView1->ItemText(0), first_item);
-    QVERIFY(line->geometry().bottom() < W().ui.Label2->geometry().top());
-    W().english->trigger();
+    QCOMPARE(testing::Ui(W()).ListView1->ItemText(0), first_item);
+    QVERIFY(line->geometry().bottom() < testing::Ui(W()).Label2->geometry().top());
+    testing::Command(W(), "english")->trigger();
     QCOMPARE(line->text(), QString::fromUtf8("kitabı → kitap, accusative"));
-    W().turkce->trigger();
+    testing::Command(W(), "turkce")->trigger();
 
     // The next keystroke gives the entry view back to the list.
     TypeIntoFocus("x");
     QVERIFY(!line->isVisible());
-    QCOMPARE(Headword(), W().ui.ListView1->ItemText(0));
+    QCOMPARE(Headword(), testing::Ui(W()).ListView1->ItemText(0));
 
     // A typo guess stays in the strip.
     StartTyping();
@@ -185,10 +188,11 @@ class SuggestionStripTest : public QObject {
     QCOMPARE(Words().front()->text(), QString("kitap"));
     QTest::qWait(100);
     QVERIFY(!line->isVisible());
-    QCOMPARE(Headword(), W().ui.ListView1->ItemText(0));
+    QCOMPARE(Headword(), testing::Ui(W()).ListView1->ItemText(0));
 
     // Bulgarian in Latin letters in the Bulgarian direction.
-    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
+    QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton, Qt::NoModifier,
+                      testing::Ui(W()).ToolButton8->rect().center());
     StartTyping();
     TypeIntoFocus("hlyab");
     QTRY_VERIFY(line->isVisible());
@@ -232,7 +236,8 @@ class SuggestionStripTest : public QObject {
     StartTyping();
     TypeIntoFocus(QString::fromUtf8("evler"));
     QVERIFY(WaitForWords());
-    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton, Qt::NoModifier, W().ui.ToolButton8->rect().center());
+    QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton, Qt::NoModifier,
+                      testing::Ui(W()).ToolButton8->rect().center());
     QCOMPARE(W().direction(), Direction::BulgarianToTurkish);
     QTRY_VERIFY(Words().empty());
   }

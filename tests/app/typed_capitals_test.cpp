@@ -15,6 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "tests/app/typed_words.h"
 #include "tests/support/focus_keys.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -26,21 +27,22 @@ class TypedCapitalsTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
-  QString Headword() { return ToQString(W().ui.Label2->Bytes(), W().ui.Label2->Page()); }
+  QLineEdit* Box() { return testing::Ui(W()).ComboBox1->lineEdit(); }
+  QString Headword() { return ToQString(testing::Ui(W()).Label2->Bytes(), testing::Ui(W()).Label2->Page()); }
   bool Found() { return W().SearchBoxColour() == kFoundColour; }
-  const std::vector<QToolButton*>& Words() { return W().Suggestions->Buttons(); }
+  const std::vector<QToolButton*>& Words() { return testing::Suggestions(W())->Buttons(); }
 
   // The direction by a click on its button, then the text typed over the box's text. The
   // search may scan on from the list's window instead of from its first headword (the
   // restart rule, which compares bytes: ö, ü, ğ and ı sort after z there, not in the
   // list), so each word is typed after a letter that brings the window back to the top.
   void TypeInDirection(Direction d, const QString& text) {
-    QToolButton* button = d == Direction::TurkishToBulgarian ? W().ui.ToolButton7 : W().ui.ToolButton8;
+    QToolButton* button =
+        d == Direction::TurkishToBulgarian ? testing::Ui(W()).ToolButton7 : testing::Ui(W()).ToolButton8;
     if (W().direction() != d) QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     QCOMPARE(W().direction(), d);
-    W().ui.ComboBox1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W().ui.ComboBox1));
+    testing::Ui(W()).ComboBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(W()).ComboBox1));
     testing::Press(Qt::Key_A, Qt::ControlModifier);
     testing::Type(d == Direction::TurkishToBulgarian ? QString("a") : QString::fromUtf8("а"));
     testing::Press(Qt::Key_A, Qt::ControlModifier);
@@ -50,7 +52,8 @@ class TypedCapitalsTest : public QObject {
   // The strip shows what it found for the box's text.
   bool WaitForStrip() {
     return QTest::qWaitFor(
-        [&] { return W().Suggestions->ShownText() == Box()->text().toStdString() && !Words().empty(); }, 5000);
+        [&] { return testing::Suggestions(W())->ShownText() == Box()->text().toStdString() && !Words().empty(); },
+        5000);
   }
 
  private slots:

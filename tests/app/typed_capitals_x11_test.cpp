@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/typed_words.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/x11_input.h"
 
 namespace tarvelo {
@@ -26,8 +27,8 @@ class TypedCapitalsX11Test : public QObject {
  private:
   std::unique_ptr<TKarpuz> w;
 
-  QString BoxText() const { return w->ui.ComboBox1->currentText(); }
-  QString Headword() const { return ToQString(w->ui.Label2->Bytes(), w->ui.Label2->Page()); }
+  QString BoxText() const { return testing::Ui(*w).ComboBox1->currentText(); }
+  QString Headword() const { return ToQString(testing::Ui(*w).Label2->Bytes(), testing::Ui(*w).Label2->Page()); }
   bool Found() const { return w->SearchBoxColour() == kFoundColour; }
 
   void SaveScreen(const char* name) {
@@ -41,15 +42,19 @@ class TypedCapitalsX11Test : public QObject {
   // The strip shows what it found for the box's text.
   bool WaitForStrip() {
     return QTest::qWaitFor(
-        [&] { return w->Suggestions->ShownText() == BoxText().toStdString() && !w->Suggestions->Buttons().empty(); },
+        [&] {
+          return testing::Suggestions(*w)->ShownText() == BoxText().toStdString() &&
+                 !testing::Suggestions(*w)->Buttons().empty();
+        },
         10000);
   }
 
   void ClickDirection(Direction d) {
-    QToolButton* button = d == Direction::TurkishToBulgarian ? w->ui.ToolButton7 : w->ui.ToolButton8;
+    QToolButton* button =
+        d == Direction::TurkishToBulgarian ? testing::Ui(*w).ToolButton7 : testing::Ui(*w).ToolButton8;
     if (w->direction() != d) testing::ClickAt(button, button->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), d, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(w->ui.ComboBox1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(testing::Ui(*w).ComboBox1), 5000);
   }
 
  private slots:
@@ -92,9 +97,9 @@ class TypedCapitalsX11Test : public QObject {
     testing::TypeKeys("kagit");  // a keyboard without Turkish letters: the strip reads it
     QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("kagit"), 5000);
     QVERIFY(WaitForStrip());
-    QCOMPARE(w->Suggestions->Buttons().front()->text(), QString::fromUtf8("kâğıt"));
+    QCOMPARE(testing::Suggestions(*w)->Buttons().front()->text(), QString::fromUtf8("kâğıt"));
     // A sure reading: the entry under the line that says how the text was read.
-    QTRY_VERIFY_WITH_TIMEOUT(w->ui.ReadingLine->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(testing::Ui(*w).ReadingLine->isVisible(), 5000);
     QCOMPARE(Headword(), QString::fromUtf8("kâğıt"));
     SaveScreen("x11-typed-kagit.png");
   }
@@ -107,11 +112,12 @@ class TypedCapitalsX11Test : public QObject {
     QVERIFY(Found());
     QVERIFY(WaitForStrip());
     QStringList words;
-    for (const QToolButton* b : w->Suggestions->Buttons()) words << b->text();
+    for (const QToolButton* b : testing::Suggestions(*w)->Buttons()) words << b->text();
     QVERIFY2(words.contains(QString::fromUtf8("sık")) && words.contains(QString::fromUtf8("şık")),
              qPrintable(words.join(' ')));
     SaveScreen("x11-sik-strip.png");
-    QToolButton* sik = w->Suggestions->Buttons()[static_cast<std::size_t>(words.indexOf(QString::fromUtf8("sık")))];
+    QToolButton* sik =
+        testing::Suggestions(*w)->Buttons()[static_cast<std::size_t>(words.indexOf(QString::fromUtf8("sık")))];
     testing::ClickAt(sik, sik->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString::fromUtf8("sık"), 5000);
     QVERIFY(Found());

@@ -23,6 +23,7 @@
 #include "dictionary/search_rules.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/x11_input.h"
 
 namespace tarvelo {
@@ -76,35 +77,35 @@ class UserPathsX11Test : public QObject {
  private:
   std::unique_ptr<TKarpuz> w;
 
-  QString BoxText() const { return w->ui.ComboBox1->currentText(); }
-  QString Headword() const { return w->ui.Label2->text(); }
-  QString Translation() const { return w->ui.Label3->text(); }
+  QString BoxText() const { return testing::Ui(*w).ComboBox1->currentText(); }
+  QString Headword() const { return testing::Ui(*w).Label2->text(); }
+  QString Translation() const { return testing::Ui(*w).Label3->text(); }
   bool Found() const { return w->SearchBoxColour() == kFoundColour; }
 
   // The keyboard button's drop-down arrow, then the item, both by the pointer.
   void ChooseTyping(const char* item) {
-    QAction* action = w->ui.PopupMenu1->findChild<QAction*>(item);
+    QAction* action = testing::Ui(*w).PopupMenu1->findChild<QAction*>(item);
     QVERIFY(action);
     bool chosen = false;
     connect(
         action, &QAction::triggered, this, [&chosen] { chosen = true; }, Qt::SingleShotConnection);
     QTimer when_shown;
     connect(&when_shown, &QTimer::timeout, this, [&] {
-      QMenu* menu = w->ui.PopupMenu1;
+      QMenu* menu = testing::Ui(*w).PopupMenu1;
       if (!menu->isVisible()) return;
       when_shown.stop();
       const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
       QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     });
     when_shown.start(100);
-    QToolButton* button = w->ui.ToolButton14;
+    QToolButton* button = testing::Ui(*w).ToolButton14;
     testing::ClickAt(button, QPoint(button->width() - 5, button->height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ui.PopupMenu1->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!testing::Ui(*w).PopupMenu1->isVisible(), 5000);
   }
 
   void ClickDirection(Direction d) {
-    QToolButton* b = d == Direction::TurkishToBulgarian ? w->ui.ToolButton7 : w->ui.ToolButton8;
+    QToolButton* b = d == Direction::TurkishToBulgarian ? testing::Ui(*w).ToolButton7 : testing::Ui(*w).ToolButton8;
     if (w->direction() != d) testing::ClickAt(b, b->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), d, 5000);
   }
@@ -147,7 +148,7 @@ class UserPathsX11Test : public QObject {
   void doubleClickShowsTheWordClicked() {
     TypeAfresh("ka");
     QTRY_COMPARE_WITH_TIMEOUT(Headword(), QString("kaba"), 5000);
-    HeadwordListView* list = w->ui.ListView1;
+    HeadwordListView* list = testing::Ui(*w).ListView1;
     for (const char* word : {"kalkan", "kalfa"}) {
       int row = -1;
       for (int r = 0; r < list->count(); ++r) {
@@ -229,29 +230,29 @@ class UserPathsX11Test : public QObject {
 
   // Enter keeps a found word in the box's history in both directions.
   void enterKeepsAFoundWordOfEitherDirection() {
-    const int before = w->ui.ComboBox1->count();
+    const int before = testing::Ui(*w).ComboBox1->count();
     TypeAfresh("kitap");
     QTRY_VERIFY_WITH_TIMEOUT(Found(), 5000);
     testing::PressKeys("Return");
-    QTRY_COMPARE_WITH_TIMEOUT(w->ui.ComboBox1->count(), before + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(testing::Ui(*w).ComboBox1->count(), before + 1, 5000);
     ClickDirection(Direction::BulgarianToTurkish);
     ChooseTyping("InternalBulgarian1");
     testing::TypeKeys("ukrhd");  // "книга" in BDS
     QTRY_VERIFY_WITH_TIMEOUT(Found(), 5000);
     testing::PressKeys("Return");
-    QTRY_COMPARE_WITH_TIMEOUT(w->ui.ComboBox1->count(), before + 2, 5000);
-    QCOMPARE(w->ui.ComboBox1->itemText(before + 1), QString::fromUtf8("книга"));
+    QTRY_COMPARE_WITH_TIMEOUT(testing::Ui(*w).ComboBox1->count(), before + 2, 5000);
+    QCOMPARE(testing::Ui(*w).ComboBox1->itemText(before + 1), QString::fromUtf8("книга"));
   }
 
   // A direction switch empties the box, which then shows the plain colour.
   void theEmptiedBoxIsPlainAfterADirectionSwitch() {
     TypeAfresh("kalem");
     QTRY_VERIFY_WITH_TIMEOUT(Found(), 5000);
-    const QColor found = w->ui.ComboBox1->lineEdit()->palette().color(QPalette::Base);
+    const QColor found = testing::Ui(*w).ComboBox1->lineEdit()->palette().color(QPalette::Base);
     ClickDirection(Direction::BulgarianToTurkish);
     QVERIFY(BoxText().isEmpty());
     QVERIFY(!Found());
-    QVERIFY(w->ui.ComboBox1->lineEdit()->palette().color(QPalette::Base) != found);
+    QVERIFY(testing::Ui(*w).ComboBox1->lineEdit()->palette().color(QPalette::Base) != found);
     SaveScreen("user-paths-switched.png");
   }
 };

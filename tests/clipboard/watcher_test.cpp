@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
@@ -17,11 +18,12 @@
 #include <utility>
 
 #include "app/main_window.h"
-#include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
+#include "clipboard/ui/tray_icon.h"
 #include "dictionary/search_rules.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/main_window_controls.h"
 
 namespace tarvelo {
 namespace {
@@ -85,9 +87,9 @@ class WatcherTest : public QObject {
   std::unique_ptr<TKarpuz> w;
 
   QString LockPath() const { return QDir::temp().filePath("tarvelo-clipboard-test.lock"); }
-  std::string Label2Bytes() const { return w->ui.Label2->Bytes(); }
-  std::string TurkishItem0() const { return std::string(std::as_const(*w).Items(w->ui.ListView1).at(0)); }
-  std::string BulgarianItem0() const { return std::string(std::as_const(*w).Items(w->ui.ListView2).at(0)); }
+  std::string Label2Bytes() const { return testing::Ui(*w).Label2->Bytes(); }
+  std::string TurkishItem0() const { return std::string(std::as_const(*w).Items(testing::Ui(*w).ListView1).at(0)); }
+  std::string BulgarianItem0() const { return std::string(std::as_const(*w).Items(testing::Ui(*w).ListView2).at(0)); }
   bool Found() const { return w->SearchBoxColour() == kFoundColour; }
 
  private slots:
@@ -115,9 +117,9 @@ class WatcherTest : public QObject {
   void copiedTextIsLookedUp_data() {
     QTest::addColumn<QString>("copied");
     QTest::addColumn<bool>("bulgarian");
-    QTest::addColumn<QByteArray>("search");   // the search box's bytes
+    QTest::addColumn<QByteArray>("search");  // the search box's bytes
     QTest::addColumn<bool>("found");
-    QTest::addColumn<QByteArray>("item0");    // first item of the visible list
+    QTest::addColumn<QByteArray>("item0");     // first item of the visible list
     QTest::addColumn<QByteArray>("headword");  // the entry on display
 
     const auto b = [](const std::string& s) { return QByteArray::fromStdString(s); };
@@ -128,8 +130,8 @@ class WatcherTest : public QObject {
                                   << b(Bg("куче"));
     QTest::newRow("куче") << QString::fromUtf8("куче") << true << b(Bg("куче")) << true << b(Bg("куче"))
                           << b(Bg("куче"));
-    QTest::newRow("çok stays Turkish") << QString::fromUtf8("çok") << false << b(Tr("çok")) << true
-                                       << b(Tr("çok")) << b(Tr("çok"));
+    QTest::newRow("çok stays Turkish") << QString::fromUtf8("çok") << false << b(Tr("çok")) << true << b(Tr("çok"))
+                                       << b(Tr("çok"));
     QTest::newRow("space and punctuation around") << " ev." << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("word and space") << "ev " << false << b("ev") << true << b("ev") << b("ev");
     QTest::newRow("EVCİL is evcil") << QString::fromUtf8("EVCİL") << false << b("evcil") << true << b("evcil")
@@ -152,25 +154,32 @@ class WatcherTest : public QObject {
     QFETCH(QByteArray, headword);
 
     // Start from elsewhere: the Turkish window moved on, the other direction chosen.
-    w->SetSearchText("yol");
-    w->ComboBox1Change();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QLineEdit* box = testing::Ui(*w).ComboBox1->lineEdit();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QTRY_VERIFY(QApplication::focusWidget() == testing::Ui(*w).ComboBox1);
+    QTest::keyClicks(QApplication::focusWidget(), "yol");
     QCOMPARE(QByteArray::fromStdString(TurkishItem0()), QByteArray("yol"));
-    if (!bulgarian) w->ui.ToolButton8->click();
+    if (!bulgarian) testing::ClickOn(testing::Ui(*w).ToolButton8);
 
     Copy(copied);
     const Direction expected = bulgarian ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian;
     QCOMPARE(w->direction(), expected);
-    QCOMPARE(w->ui.ToolButton8->isChecked(), bulgarian);
-    QCOMPARE(w->ui.ToolButton7->isChecked(), !bulgarian);
-    QCOMPARE(w->ui.ListView2->isVisible(), bulgarian);
-    QCOMPARE(w->ui.ListView1->isVisible(), !bulgarian);
+    QCOMPARE(testing::Ui(*w).ToolButton8->isChecked(), bulgarian);
+    QCOMPARE(testing::Ui(*w).ToolButton7->isChecked(), !bulgarian);
+    QCOMPARE(testing::Ui(*w).ListView2->isVisible(), bulgarian);
+    QCOMPARE(testing::Ui(*w).ListView1->isVisible(), !bulgarian);
     QCOMPARE(w->SearchCodePage(), bulgarian ? CodePage::Windows1251 : CodePage::Windows1254);
     QCOMPARE(QByteArray::fromStdString(w->SearchText()), search);
     QCOMPARE(Found(), found);
     QCOMPARE(QByteArray::fromStdString(bulgarian ? BulgarianItem0() : TurkishItem0()), item0);
     QCOMPARE(QByteArray::fromStdString(Label2Bytes()), headword);
     // The scan started at headword 0 in both lists.
-    if (!found) QCOMPARE(bulgarian ? w->BulgarianWindowStart : w->TurkishWindowStart, std::size_t{0});
+    if (!found)
+      QCOMPARE(bulgarian ? w->ListWindowStart(Direction::BulgarianToTurkish)
+                         : w->ListWindowStart(Direction::TurkishToBulgarian),
+               std::size_t{0});
     QVERIFY(w->isVisible());
     QVERIFY(!w->Form1()->isVisible());  // the window is up: no popup
   }
@@ -228,7 +237,7 @@ class WatcherTest : public QObject {
   }
 
   void aFoundWordShowsThePopupWhileHiddenToTheTray() {
-    w->Exit1Click();  // "Hide"
+    w->Tray()->Exit1->trigger();  // "Hide"
     QVERIFY(!w->isVisible());
     Copy("Kalem");
     QVERIFY(!w->isVisible());  // stays in the tray
@@ -273,7 +282,7 @@ class WatcherTest : public QObject {
       QVERIFY(popup->CopiedForm->text().isEmpty());
     }
 
-    w->Show1Click();  // "Show"
+    w->Tray()->Show1->trigger();  // "Show"
     QVERIFY(w->isVisible());
     QVERIFY(!w->isMinimized());
   }
@@ -283,7 +292,7 @@ class WatcherTest : public QObject {
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     guard.start(10000);
-    QTimer::singleShot(0, w.get(), [this] { w->Exit2Click(); });
+    QTimer::singleShot(0, w.get(), [this] { w->Tray()->Exit2->trigger(); });
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 
@@ -299,7 +308,9 @@ class WatcherTest : public QObject {
 
   void invalidUtf8FromAnotherProgram() {
     auto* data = new QMimeData;
-    data->setData("text/plain", QByteArray("\xFF\xFE" "ev\xC3", 5));
+    data->setData("text/plain", QByteArray("\xFF\xFE"
+                                           "ev\xC3",
+                                           5));
     Clipboard()->setMimeData(data);
     Settle();
     // The broken bytes became "?" around the word (the notice rules' table shows how); the

@@ -12,10 +12,11 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "clipboard/ui/tray_icon.h"
 #include "clipboard/ui/clipboard_popup.h"
+#include "clipboard/ui/tray_icon.h"
 #include "dictionary/search_rules.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/x11_input.h"
 
 namespace tarvelo {
@@ -89,7 +90,7 @@ class X11ClipboardTest : public QObject {
     CopyElsewhere("Kalem");
     QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("kalem"), kWait);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
-    QCOMPARE(QByteArray::fromStdString(w->ui.Label2->Bytes()), QByteArray("kalem"));
+    QCOMPARE(QByteArray::fromStdString(testing::Ui(*w).Label2->Bytes()), QByteArray("kalem"));
 
     CopyElsewhere(QString::fromUtf8("куче").toUtf8());
     QTRY_COMPARE_WITH_TIMEOUT(w->direction(), Direction::BulgarianToTurkish, kWait);
@@ -97,7 +98,8 @@ class X11ClipboardTest : public QObject {
   }
 
   void whileHiddenTheFoundWordComesUpInThePopup() {
-    if (tray_host.state() == QProcess::NotRunning) QSKIP("trayer is not installed: no tray icon to hide the window with");
+    if (tray_host.state() == QProcess::NotRunning)
+      QSKIP("trayer is not installed: no tray icon to hide the window with");
     ClickTrayIcon();
     QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), kWait);
     CopyElsewhere("ev");
@@ -113,7 +115,10 @@ class X11ClipboardTest : public QObject {
 
   void invalidUtf8FromAnotherProgram() {
     // The broken bytes become "?" around the word; the suggestions read past them to ev.
-    CopyElsewhere(QByteArray("\xFF\xFE" "ev\xC3", 5));
+    CopyElsewhere(
+        QByteArray("\xFF\xFE"
+                   "ev\xC3",
+                   5));
     QTRY_COMPARE_WITH_TIMEOUT(Search(), QByteArray("ev"), kWait);
     QCOMPARE(w->SearchBoxColour(), kFoundColour);
     CopyElsewhere("kalem");

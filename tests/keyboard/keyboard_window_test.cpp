@@ -16,6 +16,7 @@
 #include "dictionary/transliteration.h"
 #include "platform/qt/qt_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -46,8 +47,8 @@ class KeyboardWindowTest : public QObject {
   std::unique_ptr<TKarpuz> w_;
 
   TKarpuz& W() { return *w_; }
-  QLineEdit* Box() { return W().ui.ComboBox1->lineEdit(); }
-  QAction* Item(const char* name) { return W().ui.PopupMenu1->findChild<QAction*>(name); }
+  QLineEdit* Box() { return testing::Ui(W()).ComboBox1->lineEdit(); }
+  QAction* Item(const char* name) { return testing::Ui(W()).PopupMenu1->findChild<QAction*>(name); }
   // Key presses go where the window system sends them: to the widget with the focus.
   void Key(const QString& ch, Qt::Key key = Qt::Key_unknown) {
     QWidget* focus = QApplication::focusWidget();
@@ -66,7 +67,7 @@ class KeyboardWindowTest : public QObject {
     QVERIFY(!w_->Refused());
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    QCOMPARE(QApplication::focusWidget(), W().ui.ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), testing::Ui(W()).ComboBox1);
   }
   void cleanup() {
     w_.reset();
@@ -75,9 +76,9 @@ class KeyboardWindowTest : public QObject {
 
   void internalTurkishRewritesUsKeys() {
     Item("Internal1")->trigger();
-    QVERIFY(W().InternalTurkishKeys);
-    QVERIFY(!W().InternalBulgarianKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 15);
+    QVERIFY((W().ActiveKeyMap() == KeyMap::Turkish));
+    QVERIFY((W().ActiveKeyMap() != KeyMap::BulgarianBds));
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton14), 15);
     Keys("[\"i'");
     QCOMPARE(Box()->text(), QString("ğİıi"));
     Key("\b", Qt::Key_Backspace);
@@ -121,33 +122,33 @@ class KeyboardWindowTest : public QObject {
     QFETCH(bool, bulgarian_after);
     QFETCH(QString, box);
     QFETCH(bool, found);
-    if (bulgarian_first) QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    if (bulgarian_first) QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton);
     Item(map.toLatin1().constData())->trigger();
     Keys(keys);
     QCOMPARE(W().direction(), bulgarian_after ? Direction::BulgarianToTurkish : Direction::TurkishToBulgarian);
-    QCOMPARE(W().ui.ToolButton8->isChecked(), bulgarian_after);
+    QCOMPARE(testing::Ui(W()).ToolButton8->isChecked(), bulgarian_after);
     QCOMPARE(Box()->text(), box);
     QCOMPARE(W().SearchBoxColour() == kFoundColour, found);
-    if (found) QCOMPARE(W().ui.Label2->text(), box);
+    if (found) QCOMPARE(testing::Ui(W()).Label2->text(), box);
   }
 
   void bdsRewritesUsKeysIntoCyrillic() {
-    W().ui.ToolButton8->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
     Item("InternalBulgarian1")->trigger();
-    QVERIFY(W().InternalBulgarianKeys);
-    QVERIFY(!W().InternalTurkishKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 18);
+    QVERIFY((W().ActiveKeyMap() == KeyMap::BulgarianBds));
+    QVERIFY((W().ActiveKeyMap() != KeyMap::Turkish));
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton14), 18);
     Keys("udkdq]}");  // "q" has no letter in BDS: it passes
     QCOMPARE(Box()->text(), QString::fromUtf8("канаq;;"));
   }
 
   void phoneticRewritesUsKeysIntoTheLettersThatSoundAlike() {
-    W().ui.ToolButton8->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
     Item("Internal1")->trigger();
     Item("InternalBulgarianPhonetic1")->trigger();
-    QVERIFY(W().InternalBulgarianPhoneticKeys);
-    QVERIFY(!W().InternalTurkishKeys && !W().InternalBulgarianKeys);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 20);
+    QVERIFY((W().ActiveKeyMap() == KeyMap::BulgarianPhonetic));
+    QVERIFY((W().ActiveKeyMap() != KeyMap::Turkish) && (W().ActiveKeyMap() != KeyMap::BulgarianBds));
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton14), 20);
     QCOMPARE(keyboard_.current, kUs);
     Keys("kalendar");
     QCOMPARE(Box()->text(), QString::fromUtf8("календар"));
@@ -158,10 +159,10 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(Box()->text(), QString::fromUtf8("1 вчшщюъяь"));
     // Another way of typing turns the phonetic map off.
     Item("InternalBulgarian1")->trigger();
-    QVERIFY(!W().InternalBulgarianPhoneticKeys);
-    QVERIFY(W().InternalBulgarianKeys);
+    QVERIFY((W().ActiveKeyMap() != KeyMap::BulgarianPhonetic));
+    QVERIFY((W().ActiveKeyMap() == KeyMap::BulgarianBds));
     Item("Windows1")->trigger();
-    QVERIFY(!W().InternalBulgarianPhoneticKeys && !W().InternalBulgarianKeys);
+    QVERIFY((W().ActiveKeyMap() != KeyMap::BulgarianPhonetic) && (W().ActiveKeyMap() != KeyMap::BulgarianBds));
   }
 
   void enterAddsAFoundHeadwordToTheDropDownList() {
@@ -169,73 +170,78 @@ class KeyboardWindowTest : public QObject {
     QCOMPARE(W().SearchBoxColour(), kFoundColour);
     Key("\r", Qt::Key_Return);
     Key("\r", Qt::Key_Return);  // no check for duplicates
-    QCOMPARE(W().ui.ComboBox1->count(), 2);
-    QCOMPARE(W().ui.ComboBox1->itemText(1), QString("aba"));
+    QCOMPARE(testing::Ui(W()).ComboBox1->count(), 2);
+    QCOMPARE(testing::Ui(W()).ComboBox1->itemText(1), QString("aba"));
 
     // With a map on, Enter adds too.
     Item("Internal1")->trigger();
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ui.ComboBox1->count(), 3);
+    QCOMPARE(testing::Ui(W()).ComboBox1->count(), 3);
 
     // Not a found headword: nothing is added.
     Keys("b");
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ui.ComboBox1->count(), 3);
-    W().ui.ListView1->clearSelection();
+    QCOMPARE(testing::Ui(W()).ComboBox1->count(), 3);
+    testing::Ui(W()).ListView1->clearSelection();
     Box()->setText("aba");
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ui.ComboBox1->count(), 3);
+    QCOMPARE(testing::Ui(W()).ComboBox1->count(), 3);
 
     // In the Bulgarian direction a found Bulgarian word is added.
     Item("Windows1")->trigger();
-    QTest::mouseClick(W().ui.ToolButton8, Qt::LeftButton);
+    QTest::mouseClick(testing::Ui(W()).ToolButton8, Qt::LeftButton);
     Keys(QString::fromUtf8("кал"));
     QCOMPARE(W().SearchBoxColour(), kFoundColour);
     Key("\r", Qt::Key_Return);
-    QCOMPARE(W().ui.ComboBox1->count(), 4);
-    QCOMPARE(W().ui.ComboBox1->itemText(3), QString::fromUtf8("кал"));
+    QCOMPARE(testing::Ui(W()).ComboBox1->count(), 4);
+    QCOMPARE(testing::Ui(W()).ComboBox1->itemText(3), QString::fromUtf8("кал"));
   }
 
   void menuItemsAndFocusSwitchTheLayout() {
     Item("Windows1")->trigger();
     QCOMPARE(keyboard_.current, kTr);
-    QCOMPARE(TKarpuz::ImageIndex(W().ui.ToolButton14), 14);
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(W()).ToolButton14), 14);
     Item("Internal1")->trigger();
     QCOMPARE(keyboard_.current, kUs);
     // A direction change runs ComboBox1Enter: the Bulgarian layout, the map stays on.
-    W().ui.ToolButton8->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
     QCOMPARE(keyboard_.current, kBg);
-    QVERIFY(W().InternalTurkishKeys);
-    W().ComboBox1Enter();
+    QVERIFY((W().ActiveKeyMap() == KeyMap::Turkish));
+    // The box taken into the focus again (from the word list) keeps the direction's layout.
+    QTest::mouseClick(testing::Ui(W()).ListView2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      testing::Ui(W()).ListView2->ItemRect(0).center());
+    QTest::mouseClick(testing::Ui(W()).ComboBox1->lineEdit(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), testing::Ui(W()).ComboBox1);
     QCOMPARE(keyboard_.current, kBg);
-    W().ui.ToolButton7->click();
+    testing::ClickOn(testing::Ui(W()).ToolButton7);
     QCOMPARE(keyboard_.current, kTr);
     // The user's own group comes back at the end.
-    W().RestoreKeyboardLayout();
+    w_.reset();
     QCOMPARE(keyboard_.current, kUs);
   }
 
   void transliterationRewritesTheShownTranslation() {
-    QVERIFY(W().ui.ToolButton19->isEnabled());
-    const std::string cyrillic = W().ui.Label3->Bytes();
-    W().ui.ToolButton19->click();
-    QCOMPARE(W().ui.Label3->Page(), CodePage::Windows1254);
-    QCOMPARE(W().ui.Label3->Bytes(), TransliterateCyrillic(cyrillic));
-    QVERIFY(!W().ui.ToolButton19->isEnabled());
+    QVERIFY(testing::Ui(W()).ToolButton19->isEnabled());
+    const std::string cyrillic = testing::Ui(W()).Label3->Bytes();
+    testing::ClickOn(testing::Ui(W()).ToolButton19);
+    QCOMPARE(testing::Ui(W()).Label3->Page(), CodePage::Windows1254);
+    QCOMPARE(testing::Ui(W()).Label3->Bytes(), TransliterateCyrillic(cyrillic));
+    QVERIFY(!testing::Ui(W()).ToolButton19->isEnabled());
     // Selecting the entry on display does not enable it again; another entry does.
-    W().ListView1SelectItem(0);
-    QVERIFY(!W().ui.ToolButton19->isEnabled());
-    QTest::mouseClick(W().ui.ToolButton11, Qt::LeftButton);
-    QVERIFY(W().ui.ToolButton19->isEnabled());
-    QCOMPARE(W().ui.Label3->Page(), CodePage::Windows1251);
+    QTest::mouseClick(testing::Ui(W()).ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      testing::Ui(W()).ListView1->ItemRect(0).center());
+    QVERIFY(!testing::Ui(W()).ToolButton19->isEnabled());
+    QTest::mouseClick(testing::Ui(W()).ToolButton11, Qt::LeftButton);
+    QVERIFY(testing::Ui(W()).ToolButton19->isEnabled());
+    QCOMPARE(testing::Ui(W()).Label3->Page(), CodePage::Windows1251);
   }
 
   void transliterationInTheBulgarianDirectionOnlyDisablesTheButton() {
-    W().ui.ToolButton8->click();
-    const std::string turkish = W().ui.Label3->Bytes();
-    QTest::mouseClick(W().ui.ToolButton19, Qt::LeftButton);
-    QCOMPARE(W().ui.Label3->Bytes(), turkish);
-    QVERIFY(!W().ui.ToolButton19->isEnabled());
+    testing::ClickOn(testing::Ui(W()).ToolButton8);
+    const std::string turkish = testing::Ui(W()).Label3->Bytes();
+    QTest::mouseClick(testing::Ui(W()).ToolButton19, Qt::LeftButton);
+    QCOMPARE(testing::Ui(W()).Label3->Bytes(), turkish);
+    QVERIFY(!testing::Ui(W()).ToolButton19->isEnabled());
   }
 };
 

@@ -16,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/main_window_controls.h"
 
 // Last: X11 defines macros (None, Bool) that clash with names of ours.
 #include <X11/XKBlib.h>
@@ -61,9 +62,9 @@ int main(int argc, char** argv) {
   w->show();
   w->activateWindow();
   Expect(QTest::qWaitForWindowActive(w.get(), kWaitMs), "the main window is active");
-  w->ui.ComboBox1->setFocus();
+  tarvelo::testing::Ui(*w).ComboBox1->setFocus();
   Expect(QTest::qWaitFor([] { return Group() == 1; }, kWaitMs), "the search box in the Turkish direction selects tr");
-  w->ui.ToolButton8->click();
+  tarvelo::testing::ClickOn(tarvelo::testing::Ui(*w).ToolButton8);
   Expect(QTest::qWaitFor([] { return Group() == 2; }, kWaitMs), "the Bulgarian direction selects bg");
 
   QProcess other;
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   other.waitForFinished();
 
   w->activateWindow();
-  w->ui.ComboBox1->setFocus();
+  tarvelo::testing::Ui(*w).ComboBox1->setFocus();
   if (QTest::qWaitForWindowActive(w.get())) {
     Expect(QTest::qWaitFor([] { return Group() == 2; }, kWaitMs), "coming back to the search box selects bg again");
   }

@@ -32,6 +32,7 @@
 #include "app/quit_on_signal.h"
 #include "dictionary/dictionary_store.h"
 #include "learning/learner_files.h"
+#include "tests/support/main_window_controls.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int RunWindow(int argc, char** argv) {
   const auto show = [&](const std::string& word) {
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(QString::fromUtf8(word));
-    return window->ui.Label2->Bytes() == FromUtf8(word, CodePage::Windows1254);
+    return tarvelo::testing::Ui(*window).Label2->Bytes() == FromUtf8(word, CodePage::Windows1254);
   };
   std::string line;
   while (std::getline(std::cin, line)) {

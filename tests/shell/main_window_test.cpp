@@ -15,12 +15,13 @@
 #include <memory>
 
 #include "app/about_box.h"
-#include "app/splash_window.h"
-#include "app/help_tips.h"
 #include "app/help_tip_window.h"
+#include "app/help_tips.h"
 #include "app/main_window.h"
+#include "app/splash_window.h"
 #include "platform/codepage.h"
 #include "tests/support/fixture_dictionary.h"
+#include "tests/support/main_window_controls.h"
 
 namespace tarvelo {
 namespace {
@@ -48,7 +49,7 @@ class ShowRecorder : public QObject {
 // The captions of the fourteen captioned menu positions, as a person reads them.
 struct Language {
   const char* name;
-  QAction* TKarpuz::*action;
+  const char* action;  // the command's name
   const char* popup_item;
   int flag;
   int charset;
@@ -56,23 +57,38 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"English", &TKarpuz::english, "N2", 9, 0,
-     {"Dictionary", "Menu Language", "Bulgarian", "English", "German", "Turkish", "Exit", "Tools",
-      "Counter", "Verbs", "Help", "Help", "What' this?", "About"}},
-    {"Bulgarian", &TKarpuz::bulgarian, "N1", 5, 204,
-     {"Речник", "Език на менюто", "Български", "Английски", "Немски", "Турски", "Изход",
-      "Инструменти", "Брояч", "Глаголи", "Помощ", "Помощ", "Какво е това?", "За програмата"}},
-    {"Turkish", &TKarpuz::turkce, "N4", 10, 162,
-     {"Sözlük", "Menü Dili", "Bulgarca", "İngilizce", "Almanca", "Türkçe", "Çıkış", "Araçlar",
-      "Sayaç", "Fiiller", "Yardım", "Yardım", "Bu ne?", "Hakkında"}},
-    {"German", &TKarpuz::german, "N3", 6, 0,
-     {"Wörterbuch", "Menüsprache", "Bulgarisch", "Englisch", "Deutsch", "Türkisch", "Beenden",
-      "Werkzeug", "Zähler", "Verben", "Hilfe", "Hilfe", "Was ist das?", "Info"}},
+    {"English",
+     "english",
+     "N2",
+     9,
+     0,
+     {"Dictionary", "Menu Language", "Bulgarian", "English", "German", "Turkish", "Exit", "Tools", "Counter", "Verbs",
+      "Help", "Help", "What' this?", "About"}},
+    {"Bulgarian",
+     "bulgarian",
+     "N1",
+     5,
+     204,
+     {"Речник", "Език на менюто", "Български", "Английски", "Немски", "Турски", "Изход", "Инструменти", "Брояч",
+      "Глаголи", "Помощ", "Помощ", "Какво е това?", "За програмата"}},
+    {"Turkish",
+     "turkce",
+     "N4",
+     10,
+     162,
+     {"Sözlük", "Menü Dili", "Bulgarca", "İngilizce", "Almanca", "Türkçe", "Çıkış", "Araçlar", "Sayaç", "Fiiller",
+      "Yardım", "Yardım", "Bu ne?", "Hakkında"}},
+    {"German",
+     "german",
+     "N3",
+     6,
+     0,
+     {"Wörterbuch", "Menüsprache", "Bulgarisch", "Englisch", "Deutsch", "Türkisch", "Beenden", "Werkzeug", "Zähler",
+      "Verben", "Hilfe", "Hilfe", "Was ist das?", "Info"}},
 };
 
 const std::initializer_list<int> kCaptioned[14] = {
-    {0}, {0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 2},
-    {1}, {1, 0}, {1, 2}, {2}, {2, 0}, {2, 2}, {2, 4},
+    {0}, {0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 2}, {1}, {1, 0}, {1, 2}, {2}, {2, 0}, {2, 2}, {2, 4},
 };
 const std::initializer_list<int> kSeparators[4] = {{0, 1}, {1, 1}, {2, 1}, {2, 3}};
 
@@ -90,7 +106,7 @@ class ShellMainWindowTest : public QObject {
   void Start() {
     window_ = std::make_unique<TKarpuz>(Dictionary(), dir_->filePath("lock"));
     QVERIFY(!window_->Refused());
-    tip_ = std::make_unique<Ttip7>([] { return Karpuz() && Karpuz()->HelpMode; }, EmbeddedResources());
+    tip_ = std::make_unique<Ttip7>([] { return Karpuz() && Karpuz()->InHelpMode(); }, EmbeddedResources());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
@@ -102,10 +118,10 @@ class ShellMainWindowTest : public QObject {
       QCOMPARE(item->text(), QString::fromUtf8(language.captions[i]));
     }
     for (const auto& separator : kSeparators) QVERIFY(w.MenuItemAt(separator)->isSeparator());
-    QCOMPARE(TKarpuz::ImageIndex(w.ui.ToolButton17), language.flag);
-    QCOMPARE(w.ui.ab1->property("charset").toInt(), language.charset);
+    QCOMPARE(TKarpuz::ImageIndex(testing::Ui(w).ToolButton17), language.flag);
+    QCOMPARE(testing::Ui(w).ab1->property("charset").toInt(), language.charset);
     const char* popup[] = {"BG Bulgarian", "EN English", "DE Deutsch", "TR Turkish"};
-    const QList<QAction*> items = w.ui.PopupMenu2->actions();
+    const QList<QAction*> items = testing::Ui(w).PopupMenu2->actions();
     QCOMPARE(items.size(), 4);
     for (int i = 0; i < 4; ++i) QCOMPARE(items[i]->text(), QString(popup[i]));
   }
@@ -113,22 +129,22 @@ class ShellMainWindowTest : public QObject {
   QWidget* Control(TipControl control) {
     TKarpuz& w = *window_;
     switch (control) {
-      case TipControl::ToolButton12: return w.ui.ToolButton12;
-      case TipControl::ToolButton11: return w.ui.ToolButton11;
-      case TipControl::ToolButton1: return w.ui.ToolButton1;
-      case TipControl::ToolButton4: return w.ui.ToolButton4;
-      case TipControl::ToolButton6: return w.ui.ToolButton6;
-      case TipControl::ToolButton17: return w.ui.ToolButton17;
-      case TipControl::ToolButton14: return w.ui.ToolButton14;
-      case TipControl::ListView1: return w.ui.ListView1;
-      case TipControl::Panel3: return w.ui.Panel3;
-      case TipControl::Panel2: return w.ui.Panel2;
+      case TipControl::ToolButton12: return testing::Ui(w).ToolButton12;
+      case TipControl::ToolButton11: return testing::Ui(w).ToolButton11;
+      case TipControl::ToolButton1: return testing::Ui(w).ToolButton1;
+      case TipControl::ToolButton4: return testing::Ui(w).ToolButton4;
+      case TipControl::ToolButton6: return testing::Ui(w).ToolButton6;
+      case TipControl::ToolButton17: return testing::Ui(w).ToolButton17;
+      case TipControl::ToolButton14: return testing::Ui(w).ToolButton14;
+      case TipControl::ListView1: return testing::Ui(w).ListView1;
+      case TipControl::Panel3: return testing::Ui(w).Panel3;
+      case TipControl::Panel2: return testing::Ui(w).Panel2;
     }
     return nullptr;
   }
 
   // A place on the window with no tip: the search box.
-  void MoveToNowhere() { QTest::mouseMove(window_->ui.ComboBox1, QPoint(10, 10)); }
+  void MoveToNowhere() { QTest::mouseMove(testing::Ui(*window_).ComboBox1, QPoint(10, 10)); }
 
  private slots:
   void init() {
@@ -157,8 +173,9 @@ class ShellMainWindowTest : public QObject {
     QVERIFY(!splash->isVisible());
     QVERIFY(window_->isVisible());
     QVERIFY(tip_->isHidden());
-    for (QWidget* label : std::initializer_list<QWidget*>{window_->ui.Label2, window_->ui.Label3, window_->ui.ListView1,
-                                                          tip_->Label1, tip_->Label2}) {
+    for (QWidget* label :
+         std::initializer_list<QWidget*>{testing::Ui(*window_).Label2, testing::Ui(*window_).Label3,
+                                         testing::Ui(*window_).ListView1, tip_->Label1, tip_->Label2}) {
       QCOMPARE(QFontInfo(label->font()).family(), QString("Lumetra"));
     }
   }
@@ -176,9 +193,9 @@ class ShellMainWindowTest : public QObject {
       for (const Language& language : kLanguages) {
         for (int again = 0; again < 2; ++again) {
           if (from_popup) {
-            window_->ui.PopupMenu2->findChild<QAction*>(language.popup_item)->trigger();
+            testing::Ui(*window_).PopupMenu2->findChild<QAction*>(language.popup_item)->trigger();
           } else {
-            (window_.get()->*language.action)->trigger();
+            testing::Command(*window_, language.action)->trigger();
           }
           CheckLanguage(language);
           if (QTest::currentTestFailed()) QFAIL(language.name);
@@ -190,24 +207,24 @@ class ShellMainWindowTest : public QObject {
   void WhatsThisTogglesHelpModeWithCheckMarkAndButton() {
     Start();
     TKarpuz& w = *window_;
-    QVERIFY(!w.HelpMode);
-    QVERIFY(!w.whatsthis->isChecked());
-    QVERIFY(!w.ui.ToolButton16->isChecked());
-    QTest::mouseClick(w.ui.ToolButton16, Qt::LeftButton);
-    QVERIFY(w.HelpMode);
-    QVERIFY(w.whatsthis->isChecked());
-    QVERIFY(w.ui.ToolButton16->isChecked());
-    w.whatsthis->trigger();  // the menu item
-    QVERIFY(!w.HelpMode);
-    QVERIFY(!w.whatsthis->isChecked());
-    QVERIFY(!w.ui.ToolButton16->isChecked());
-    w.whatsthis->trigger();  // and again
-    QVERIFY(w.HelpMode);
-    QVERIFY(w.whatsthis->isChecked());
-    QVERIFY(w.ui.ToolButton16->isChecked());
+    QVERIFY(!w.InHelpMode());
+    QVERIFY(!testing::Command(w, "whatsthis")->isChecked());
+    QVERIFY(!testing::Ui(w).ToolButton16->isChecked());
+    QTest::mouseClick(testing::Ui(w).ToolButton16, Qt::LeftButton);
+    QVERIFY(w.InHelpMode());
+    QVERIFY(testing::Command(w, "whatsthis")->isChecked());
+    QVERIFY(testing::Ui(w).ToolButton16->isChecked());
+    testing::Command(w, "whatsthis")->trigger();  // the menu item
+    QVERIFY(!w.InHelpMode());
+    QVERIFY(!testing::Command(w, "whatsthis")->isChecked());
+    QVERIFY(!testing::Ui(w).ToolButton16->isChecked());
+    testing::Command(w, "whatsthis")->trigger();  // and again
+    QVERIFY(w.InHelpMode());
+    QVERIFY(testing::Command(w, "whatsthis")->isChecked());
+    QVERIFY(testing::Ui(w).ToolButton16->isChecked());
     // "Help" does nothing, in either mode.
-    w.helpexec->trigger();
-    QVERIFY(w.HelpMode);
+    testing::Command(w, "helpexec")->trigger();
+    QVERIFY(w.InHelpMode());
     QVERIFY(tip_->isHidden());
   }
 
@@ -243,11 +260,11 @@ class ShellMainWindowTest : public QObject {
     QFETCH(bool, bulgarian_list);
     Start();
     TKarpuz& w = *window_;
-    if (bulgarian_list) w.ui.ToolButton8->click();
+    if (bulgarian_list) testing::ClickOn(testing::Ui(w).ToolButton8);
     QWidget* owner = Control(TipControl(control));
     // The pointer goes where a person would point: the visible list, or the middle of
     // the control even where a label or the banner lies on it.
-    QWidget* target = bulgarian_list ? w.ui.ListView2 : owner;
+    QWidget* target = bulgarian_list ? testing::Ui(w).ListView2 : owner;
     QVERIFY(target->isVisible());
     const QPoint middle = target->rect().center();
     const QPoint inside = middle + QPoint(2, 1);
@@ -257,7 +274,7 @@ class ShellMainWindowTest : public QObject {
     QVERIFY(tip_->isHidden());
     MoveToNowhere();
 
-    w.whatsthis->trigger();  // the menu item
+    testing::Command(w, "whatsthis")->trigger();  // the menu item
     QTest::mouseMove(target, middle);
     QTest::mouseMove(target, inside);
     QVERIFY(tip_->isVisible());
@@ -273,31 +290,31 @@ class ShellMainWindowTest : public QObject {
   void MovingOntoAnotherControlSwitchesTheTip() {
     Start();
     TKarpuz& w = *window_;
-    w.whatsthis->trigger();  // the menu item
-    const QWidget* path[] = {w.ui.ToolButton12, w.ui.ToolButton11, w.ui.ToolButton1, w.ui.Panel3, w.ui.Panel2, w.ui.ListView1};
+    testing::Command(w, "whatsthis")->trigger();  // the menu item
+    const QWidget* path[] = {testing::Ui(w).ToolButton12, testing::Ui(w).ToolButton11, testing::Ui(w).ToolButton1,
+                             testing::Ui(w).Panel3,       testing::Ui(w).Panel2,       testing::Ui(w).ListView1};
     const TipControl tips[] = {TipControl::ToolButton12, TipControl::ToolButton11, TipControl::ToolButton1,
-                               TipControl::Panel3, TipControl::Panel2, TipControl::ListView1};
+                               TipControl::Panel3,       TipControl::Panel2,       TipControl::ListView1};
     for (int i = 0; i < 6; ++i) {
       QWidget* control = const_cast<QWidget*>(path[i]);
       QTest::mouseMove(control, control->rect().center());
       QVERIFY(tip_->isVisible());
       QVERIFY(tip_->Owner() == control);
-      QCOMPARE(tip_->Label2->text().toUtf8().toStdString(),
-               ToUtf8(HelpTipText(tips[i]), CodePage::Windows1251));
+      QCOMPARE(tip_->Label2->text().toUtf8().toStdString(), ToUtf8(HelpTipText(tips[i]), CodePage::Windows1251));
     }
     // Mode off: the tip that is up goes when the pointer leaves; no new one comes.
-    w.whatsthis->trigger();  // the menu item
+    testing::Command(w, "whatsthis")->trigger();  // the menu item
     MoveToNowhere();
     QVERIFY(tip_->isHidden());
-    QTest::mouseMove(w.ui.ToolButton4, w.ui.ToolButton4->rect().center());
+    QTest::mouseMove(testing::Ui(w).ToolButton4, testing::Ui(w).ToolButton4->rect().center());
     QVERIFY(tip_->isHidden());
   }
 
   void AboutMakesANewBoxEachTimeClosedByAnyClick() {
     Start();
     TKarpuz& w = *window_;
-    w.about->trigger();
-    w.about->trigger();  // and once more
+    testing::Command(w, "about")->trigger();
+    testing::Command(w, "about")->trigger();  // and once more
     QList<Tubout*> boxes = w.findChildren<Tubout*>();
     QCOMPARE(boxes.size(), 2);
     QPointer<Tubout> first = boxes[0], second = boxes[1];

@@ -1,28 +1,29 @@
 // Writes pictures of the shell's windows as PNG files into a folder, for a person to look
 // at: shell_screenshots <folder>. Run it with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
-#include <algorithm>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
-#include <QPainter>
+#include <algorithm>
 
 #include <cstdio>
 
 #include "app/about_box.h"
-#include "app/splash_window.h"
-#include "app/help_tips.h"
-#include "app/shell_pictures.h"
 #include "app/help_tip_window.h"
-#include "app/main_window.h"
+#include "app/help_tips.h"
 #include "app/image_list.h"
+#include "app/main_window.h"
+#include "app/shell_pictures.h"
+#include "app/splash_window.h"
 #include "clipboard/ui/clipboard_popup.h"
 #include "numbers/ui/number_speller_dialog.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/spoken_words.h"
+#include "tests/support/main_window_controls.h"
 
 using namespace tarvelo;
 
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
   ok &= flags.save(out.filePath("flags.png"));
   // The popup's background at sizes a popup takes, and the number speller.
   for (const QSize size : {QSize(160, 101), QSize(220, 101), QSize(300, 140), QSize(420, 260)}) {
-    ok &= PopupBackground(size, qApp->devicePixelRatio()).save(out.filePath(QString("popup-%1x%2.png").arg(size.width()).arg(size.height())));
+    ok &= PopupBackground(size, qApp->devicePixelRatio())
+              .save(out.filePath(QString("popup-%1x%2.png").arg(size.width()).arg(size.height())));
   }
   {
     TSayaar speller;
@@ -96,15 +98,14 @@ int main(int argc, char** argv) {
   // and a help tip over the translation.
   {
     TKarpuz karpuz(resources, out.filePath("lock"));
-    Ttip7 tip7([] { return Karpuz() && Karpuz()->HelpMode; }, resources);
+    Ttip7 tip7([] { return Karpuz() && Karpuz()->InHelpMode(); }, resources);
     ok &= QTest::qWaitForWindowExposed(&karpuz);
     const struct {
       const char* name;
-      QAction* TKarpuz::*action;
-    } languages[] = {{"en", &TKarpuz::english}, {"bg", &TKarpuz::bulgarian},
-                     {"de", &TKarpuz::german}, {"tr", &TKarpuz::turkce}};
+      const char* action;  // the command's name
+    } languages[] = {{"en", "english"}, {"bg", "bulgarian"}, {"de", "german"}, {"tr", "turkce"}};
     for (const auto& language : languages) {
-      (karpuz.*language.action)->trigger();
+      testing::Command(karpuz, language.action)->trigger();
       QApplication::processEvents();
       QMenu* help = karpuz.MenuItemAt({2})->menu();
       QMenu* submenu = karpuz.MenuItemAt({0, 0})->menu();
@@ -123,17 +124,17 @@ int main(int argc, char** argv) {
       painter.end();
       ok &= sheet.save(out.filePath(QString("main-%1.png").arg(language.name)));
     }
-    karpuz.whatsthis->trigger();  // the menu item
+    testing::Command(karpuz, "whatsthis")->trigger();  // the menu item
     QApplication::processEvents();
     const QPoint at(60, 40);
-    QTest::mouseMove(karpuz.ui.Panel3, at);
+    QTest::mouseMove(testing::Ui(karpuz).Panel3, at);
     QApplication::processEvents();
     ok &= tip7.isVisible();
     QPixmap with_tip = karpuz.grab();
     QPainter painter(&with_tip);
     painter.drawPixmap(tip7.pos() - karpuz.geometry().topLeft(), tip7.grab());
     painter.setPen(Qt::red);
-    const QPoint pointer = karpuz.ui.Panel3->mapTo(&karpuz, at);
+    const QPoint pointer = testing::Ui(karpuz).Panel3->mapTo(&karpuz, at);
     painter.drawLine(pointer - QPoint(5, 0), pointer + QPoint(5, 0));
     painter.drawLine(pointer - QPoint(0, 5), pointer + QPoint(0, 5));
     painter.end();
