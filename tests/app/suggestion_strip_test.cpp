@@ -205,7 +205,7 @@ class SuggestionStripTest : public QObject {
   void showsOnlyTheLatestTextsWords() {
     const auto in_sight = [&] {
       QList<QToolButton*> shown;
-      for (QToolButton* b : W().Suggestions->findChildren<QToolButton*>())
+      for (QToolButton* b : testing::Suggestions(W())->findChildren<QToolButton*>())
         if (b->isVisible()) shown << b;
       std::sort(shown.begin(), shown.end(), [](const QToolButton* a, const QToolButton* b) { return a->x() < b->x(); });
       return shown;
