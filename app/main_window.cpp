@@ -544,6 +544,8 @@ bool TKarpuz::FormCreate() {
   }
   // A later start brings this window to the front, as the tray's "Show" does.
   instance_lock_.OnShowRequested([this] { Show1Click(); });
+  // `tarvelo WORD` started again: the word is looked up here.
+  instance_lock_.OnWordRequested([this](const StartWord& word) { ShowStartWord(word); });
 
   // Whatever the clipboard holds at start-up is left alone: emptying it would destroy
   // what the user had copied. The clipboard watcher ignores the content of the moment.

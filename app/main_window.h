@@ -31,6 +31,7 @@
 #include "app/headword_list_view.h"
 #include "app/menu_languages.h"
 #include "app/single_instance.h"
+#include "app/start_request.h"
 #include "app/suggestion_strip.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/key_maps.h"
@@ -119,6 +120,9 @@ class TKarpuz : public QWidget {
   // Shows a headword's entry as a look-up of it does, in its direction (switched when it
   // is the other one).
   void OpenHeadword(Direction d, std::string_view headword);
+  // `tarvelo WORD`: looks the word up as a copied word is (its direction, the search
+  // box, the best suggestion for a form) and brings the window to the front.
+  void ShowStartWord(const StartWord& word);
 
   // The texts of the second-copy message, naming the lock file the running copy holds.
   static QString SecondCopyMessage(const QString& lock_path);

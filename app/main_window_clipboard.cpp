@@ -137,6 +137,16 @@ void TKarpuz::AnswerCopiedWord(bool looked_up, const QString& copied_form) {
   }
 }
 
+void TKarpuz::ShowStartWord(const StartWord& start) {
+  const QString text = QString::fromStdString(start.word);
+  const std::u16string_view unicode(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+  if (const std::optional<CopiedWord> copied = PlanClipboardLookup(unicode, start.direction)) {
+    LookUpCopiedWord(*copied);
+    if (!SearchFound()) LookUpBestSuggestion(ToQString(copied->as_copied, SearchCodePage()));
+  }
+  Show1Click();
+}
+
 // Tray menu "Show".
 void TKarpuz::Show1Click() { ShowFromTray(this); }
 

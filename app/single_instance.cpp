@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <string>
@@ -19,15 +20,14 @@
 namespace tarvelo {
 namespace {
 
-// The one request a later start sends. Anything else on the socket is ignored.
-constexpr std::string_view kShowRequest = "show\n";
-
-// One caller on the socket: it is read until the length of the request has come, then
-// closed; the request is acted on only if it is the one we know. A caller that has not
-// sent it within `timeout_ms` is closed unheard.
+// One caller on the socket: it is read until its request line has come (at most
+// kMaxShowRequestBytes), then closed; the request is acted on only if it is one we know
+// (ReadShowRequest). A caller that has not sent it within `timeout_ms` is closed unheard.
 class Caller final : public QObject {
  public:
-  Caller(int fd, int timeout_ms, std::function<void()> on_request, std::function<void()> on_done, QObject* parent)
+  using Request = std::optional<StartWord>;
+  Caller(int fd, int timeout_ms, std::function<void(const Request&)> on_request, std::function<void()> on_done,
+         QObject* parent)
       : QObject(parent),
         fd_(fd),
         on_request_(std::move(on_request)),
@@ -40,16 +40,19 @@ class Caller final : public QObject {
 
  private:
   void Read() {
-    char bytes[16];
-    const std::size_t wanted = kShowRequest.size() - received_.size();
-    const ssize_t n = read(fd_, bytes, wanted);
+    char bytes[256];
+    const std::size_t room = kMaxShowRequestBytes - received_.size();
+    const ssize_t n = read(fd_, bytes, std::min(room, sizeof bytes));
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (n <= 0) return Finish();  // gone before the whole request came
+    const std::size_t had = received_.size();
     received_.append(bytes, static_cast<std::size_t>(n));
-    if (received_.size() < kShowRequest.size()) return;
-    const bool asked = received_ == kShowRequest;
+    const std::size_t end = received_.find('\n', had);
+    if (end == std::string::npos && received_.size() < kMaxShowRequestBytes) return;
+    // A line longer than any request is none.
+    const auto request = end == std::string::npos ? std::nullopt : ReadShowRequest(received_.substr(0, end + 1));
     Finish();
-    if (asked && on_request_) on_request_();
+    if (request && on_request_) on_request_(*request);
   }
   void Finish() {
     if (finished_) return;
@@ -62,7 +65,7 @@ class Caller final : public QObject {
   int fd_;
   bool finished_ = false;
   std::string received_;
-  std::function<void()> on_request_;
+  std::function<void(const Request&)> on_request_;
   std::function<void()> on_done_;
   QSocketNotifier* readable_;
 };
@@ -124,6 +127,10 @@ void SingleInstanceLock::Release() {
 
 void SingleInstanceLock::OnShowRequested(std::function<void()> show) { show_ = std::move(show); }
 
+void SingleInstanceLock::OnWordRequested(std::function<void(const StartWord&)> look_up) {
+  look_up_ = std::move(look_up);
+}
+
 void SingleInstanceLock::Listen(const QString& socket_path) {
   // We hold the lock, so a socket file left there belongs to a copy that died.
   std::string error;
@@ -154,7 +161,8 @@ void SingleInstanceLock::AcceptCallers() {
     // Parented to the notifier, so that callers still being read end with the socket.
     new Caller(
         fd, caller_timeout_ms_,
-        [this] {
+        [this](const Caller::Request& word) {
+          if (word && look_up_) look_up_(*word);
           if (show_) show_();
         },
         [this] { CallerDone(); }, listening_.get());
@@ -172,7 +180,11 @@ void SingleInstanceLock::CallerDone() {
 }
 
 bool SingleInstanceLock::AskHolderToShow(const QString& lock_path, int timeout_ms) {
-  return SendToPath(QFile::encodeName(SocketPath(lock_path)).toStdString(), kShowRequest, timeout_ms);
+  return SendToPath(QFile::encodeName(SocketPath(lock_path)).toStdString(), ShowRequest(std::nullopt), timeout_ms);
+}
+
+bool SingleInstanceLock::AskHolderToShowWord(const QString& lock_path, const StartWord& word, int timeout_ms) {
+  return SendToPath(QFile::encodeName(SocketPath(lock_path)).toStdString(), ShowRequest(word), timeout_ms);
 }
 
 }  // namespace tarvelo

@@ -6,7 +6,9 @@
 //
 // The copy that holds the lock also listens on a local socket beside it ("<lock>.socket",
 // reachable by its user only). A later start that is refused asks through it for the
-// running window, so starting the program again brings the running copy to the front.
+// running window, so starting the program again brings the running copy to the front;
+// `tarvelo WORD` sends its word along, which the running window looks up
+// (app/start_request.h has the request line).
 // The socket never costs the window more than a few descriptors and a little time: at
 // most kMaxCallers callers are served at once (the rest wait in the kernel's queue, or
 // are refused there), and a caller that has not sent its request in time is dropped.
@@ -16,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "app/start_request.h"
 
 class QSocketNotifier;
 
@@ -56,6 +60,9 @@ class SingleInstanceLock {
   // What to do when a later start asks for the running window; runs on the thread of
   // the event loop, once per request.
   void OnShowRequested(std::function<void()> show);
+  // What to do with the word of a later `tarvelo WORD`; runs before the show request of
+  // the same start.
+  void OnWordRequested(std::function<void(const StartWord&)> look_up);
   // How long a caller may stay connected without sending its request.
   void SetCallerTimeout(int ms) { caller_timeout_ms_ = ms; }
   // The callers being served now.
@@ -65,6 +72,8 @@ class SingleInstanceLock {
   // show its window. Waits at most `timeout_ms` for the request to be written; false when
   // no copy listens there.
   static bool AskHolderToShow(const QString& lock_path, int timeout_ms = 1000);
+  // The same with a word for the running window to look up.
+  static bool AskHolderToShowWord(const QString& lock_path, const StartWord& word, int timeout_ms = 1000);
 
  private:
   void Listen(const QString& socket_path);
@@ -77,6 +86,7 @@ class SingleInstanceLock {
   std::string socket_path_;
   std::unique_ptr<QSocketNotifier> listening_;
   std::function<void()> show_;
+  std::function<void(const StartWord&)> look_up_;
   int callers_ = 0;
   int caller_timeout_ms_ = kDefaultCallerTimeoutMs;
   QString error_;

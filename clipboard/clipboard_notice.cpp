@@ -96,12 +96,13 @@ std::string ReadCopiedText(std::u16string_view text, CodePage page, std::size_t 
   return out;
 }
 
-std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text) {
+std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text,
+                                              std::optional<Direction> direction) {
   if (!text) return std::nullopt;
   const std::u16string_view word =
       TrimTrailingSpaceAndPunctuation(FirstBytes(TrimLeadingSpaceAndPunctuation(*text), kCopiedWordBytes));
   CopiedWord copied;
-  copied.direction = CopiedTextDirection(word);
+  copied.direction = direction.value_or(CopiedTextDirection(word));
   copied.as_copied = ReadCopiedText(word, HeadwordCodePage(copied.direction));
   copied.word = LowerCase(copied.direction, copied.as_copied);
   // Only the start of a huge text is looked at: its first word is within it.

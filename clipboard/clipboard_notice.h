@@ -53,20 +53,22 @@ struct CopiedWord {
 // The look-up of one clipboard change: nothing when the clipboard holds no text,
 // otherwise the word for the search box and its direction. White space and punctuation
 // around the word are dropped (" kitap." looks up "kitap"), also after the cut to 30
-// bytes. A text of several words also gives its first word.
-std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text);
+// bytes. A text of several words also gives its first word. `direction`, when given, is
+// taken instead of the one the first letter chooses (`tarvelo --bulgarian WORD`).
+std::optional<CopiedWord> PlanClipboardLookup(const std::optional<std::u16string_view>& text,
+                                              std::optional<Direction> direction = std::nullopt);
 
 // The main window as it stands after the look-up (or, for a change without text, as
 // the last search left it).
 struct WindowAfterLookup {
   Direction direction = Direction::TurkishToBulgarian;  // of the look-up
-  bool looked_up = true;          // the clipboard held text and it was looked up
-  bool search_box_found = false;  // the search box has the found colour
-  std::string_view search_text;   // the search box's bytes
+  bool looked_up = true;                                // the clipboard held text and it was looked up
+  bool search_box_found = false;                        // the search box has the found colour
+  std::string_view search_text;                         // the search box's bytes
   // The caption of the selected item of the word list of the look-up's direction;
   // nothing when no item is selected.
   std::optional<std::string_view> selection;
-  bool main_window_visible = true;    // false while hidden to the tray
+  bool main_window_visible = true;  // false while hidden to the tray
   bool main_window_minimized = false;
 };
 

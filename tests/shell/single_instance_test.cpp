@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,37 @@ class SingleInstanceTest : public QObject {
     running.Release();
     QVERIFY(!SingleInstanceLock::AskHolderToShow(Path(), 200));
     QCOMPARE(second.TryAcquire(Path()), Outcome::Taken);  // the lock is free again
+  }
+
+  // `tarvelo WORD` started again: the word reaches the holder before its show request; a
+  // line longer than any request, or one that is not a request, reaches nothing.
+  void aWordTravelsWithTheRequest() {
+    const QString path = dir_.filePath("word");
+    SingleInstanceLock running;
+    std::vector<std::string> events;
+    running.OnShowRequested([&events] { events.push_back("show"); });
+    running.OnWordRequested([&events](const StartWord& w) {
+      events.push_back((w.direction ? std::string(DirectionTag(*w.direction)) : std::string("-")) + " " + w.word);
+    });
+    QCOMPARE(running.TryAcquire(path), Outcome::Taken);
+    QVERIFY(SingleInstanceLock::AskHolderToShowWord(path, {"kitap", std::nullopt}));
+    QTRY_COMPARE(events.size(), std::size_t{2});
+    QVERIFY(SingleInstanceLock::AskHolderToShowWord(path, {"книга", Direction::BulgarianToTurkish}));
+    QTRY_COMPARE(events.size(), std::size_t{4});
+    QCOMPARE(events, (std::vector<std::string>{"- kitap", "show", "bg книга", "show"}));
+
+    for (const QByteArray& stranger : {QByteArray("show\t\tkitap"), QByteArray("show\tde\tkitap\n"),
+                                       QByteArray("show\t\t") + QByteArray(4000, 'a') + "\n"}) {
+      QLocalSocket other;
+      other.connectToServer(SingleInstanceLock::SocketPath(path));
+      QVERIFY(other.waitForConnected(1000));
+      other.write(stranger);
+      other.flush();
+      QTRY_COMPARE(running.Callers(), 0);
+    }
+    QVERIFY(SingleInstanceLock::AskHolderToShow(path));
+    QTRY_COMPARE(events.size(), std::size_t{5});
+    QCOMPARE(events.back(), std::string("show"));
   }
 
   // A copy that died leaves its socket file; the next holder listens all the same.
