@@ -106,4 +106,19 @@ std::string PlainLetters(Direction d, std::string_view text) {
   return d == Direction::TurkishToBulgarian ? Mapped(kTurkishPlain, text) : std::string(text);
 }
 
+bool IsBulgarianVowel(char byte) {
+  switch (static_cast<unsigned char>(byte)) {
+    case 0xE0:  // а
+    case 0xE5:  // е
+    case 0xE8:  // и
+    case 0xEE:  // о
+    case 0xF3:  // у
+    case 0xFA:  // ъ
+    case 0xFE:  // ю
+    case 0xFF:  // я
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace tarvelo

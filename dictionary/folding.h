@@ -33,4 +33,7 @@ std::string PlainLetters(Direction d, std::string_view text);
 // restart rule of the search compares it with 1.
 int CompareText(Direction d, std::string_view a, std::string_view b);
 
+// Whether a Windows-1251 byte is a small Bulgarian vowel: а е и о у ъ ю я.
+bool IsBulgarianVowel(char byte);
+
 }  // namespace tarvelo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conjugator/text_literals.h"
+#include "dictionary/folding.h"
 
 namespace tarvelo::forms {
 
@@ -16,21 +17,7 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kPersons = {"1sg", "2sg", "3sg", "1pl", "2pl", "3pl"};
 
-bool IsVowel(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE0:
-    case 0xE5:
-    case 0xE8:
-    case 0xEE:
-    case 0xF3:
-    case 0xFA:
-    case 0xFE:
-    case 0xFF:  // а е и о у ъ ю я
-      return true;
-    default: return false;
-  }
-}
-int Syllables(std::string_view w) { return static_cast<int>(std::count_if(w.begin(), w.end(), IsVowel)); }
+int Syllables(std::string_view w) { return static_cast<int>(std::count_if(w.begin(), w.end(), IsBulgarianVowel)); }
 std::string Cut(std::string_view w, std::size_t n) {
   return std::string(w.substr(0, w.size() - std::min(n, w.size())));
 }
@@ -175,8 +162,8 @@ std::string MasculinePlural(std::string_view n) {
   }
   if (EndsIn(n, "ец"_bg)) {
     const char before = Last(n, 2);
-    if (IsVowel(before)) return Cut(n, 2) + std::string("йци"_bg);  // австралиец → австралийци
-    if (!IsVowel(Last(n, 3))) return Cut(n, 1) + std::string("ци"_bg);  // мъдрец → мъдреци
+    if (IsBulgarianVowel(before)) return Cut(n, 2) + std::string("йци"_bg);  // австралиец → австралийци
+    if (!IsBulgarianVowel(Last(n, 3))) return Cut(n, 1) + std::string("ци"_bg);  // мъдрец → мъдреци
     return Cut(n, 2) + std::string("ци"_bg);                            // американец → американци
   }
   if (EndsIn(n, "анин"_bg) || EndsIn(n, "янин"_bg)) return Cut(n, 2) + std::string("и"_bg);  // гражданин → граждани
@@ -185,7 +172,7 @@ std::string MasculinePlural(std::string_view n) {
   std::string stem(n);
   // The fleeting ъ: театър → театри, организъм → организми, ъгъл → ъгли.
   if (EndsIn(n, "тър"_bg) || EndsIn(n, "дър"_bg) || EndsIn(n, "зъм"_bg) || EndsIn(n, "гъл"_bg)) stem = Cut(n, 2) + last;
-  if (IsVowel(Last(n, 1))) {
+  if (IsBulgarianVowel(Last(n, 1))) {
     if (last == "к"_bg[0]) return Cut(stem, 1) + std::string("ци"_bg);  // ученик → ученици, подарък → подаръци
     if (last == "г"_bg[0]) return Cut(stem, 1) + std::string("зи"_bg);  // диалог → диалози
     if (last == "х"_bg[0]) return Cut(stem, 1) + std::string("си"_bg);  // монах → монаси
@@ -384,7 +371,7 @@ std::optional<Verb> RegularVerb(std::string_view v) {
   if (!Is(last, "ая"_bg)) return std::nullopt;
   const std::string stem = Cut(v, 1);
   const char before = Last(stem);
-  const bool vowel_stem = IsVowel(before);
+  const bool vowel_stem = IsBulgarianVowel(before);
   bool second;
   if (vowel_stem)
     second = before == "о"_bg[0];  // стоя, броя; пия, живея, чуя
@@ -411,7 +398,7 @@ std::optional<Verb> RegularVerb(std::string_view v) {
     out.aorist_base = stem;
     out.imperfect_base = out.mutated + std::string(Is(Last(out.mutated), kHushing) ? "а"_bg : "я"_bg);
     out.passive_base = out.mutated + std::string("ен"_bg);
-  } else if (!second && !vowel_stem && before == "р"_bg[0] && !IsVowel(Last(stem, 1))) {
+  } else if (!second && !vowel_stem && before == "р"_bg[0] && !IsBulgarianVowel(Last(stem, 1))) {
     // спра → спрях, спрял, спрели; умра → умрях.
     out.aorist = Aorist::Plain;
     out.aorist_base = stem + std::string("я"_bg);
@@ -461,7 +448,7 @@ std::optional<Verb> RegularVerb(std::string_view v) {
     out.participle_plural_stem = out.participle_stem;
     // The я that is an е of the stem turns back before -и: живял → живели, вървял → вървели.
     const std::string& b = out.aorist_base;
-    if (Last(b) == kYa && b.size() >= 2 && !IsVowel(b[b.size() - 2]))
+    if (Last(b) == kYa && b.size() >= 2 && !IsBulgarianVowel(b[b.size() - 2]))
       out.participle_plural_stem = Cut(b, 1) + std::string("ел"_bg);
   }
   if (vowel_stem) {
@@ -764,7 +751,7 @@ WordForms RegularVerbForms(const Verb& v, std::string_view first_person) {
   if (v.passive_base) {
     const std::string& p = *v.passive_base;
     // видян → видени, четен → четени.
-    const bool ya_to_e = v.conjugation != Conjugation::Third && Last(p, 1) == kYa && !IsVowel(Last(p, 2));
+    const bool ya_to_e = v.conjugation != Conjugation::Third && Last(p, 1) == kYa && !IsBulgarianVowel(Last(p, 2));
     const std::string plural = ya_to_e ? Cut(p, 2) + std::string("е"_bg) + Last(p) : p;
     out.push_back(Form("past passive participle masculine", p));
     out.push_back(Form("past passive participle feminine", p + std::string("а"_bg)));
@@ -1236,7 +1223,7 @@ bool IsParticiple(std::string_view a, const BulgarianLookups& lookups) {
 WordForms BulgarianNounForms(std::string_view n) {
   if (n.size() < 2 || n.find(' ') != std::string_view::npos) return {};
   const char last = Last(n);
-  if (!IsVowel(last) && !Is(last, "бвгджзйклмнпрстфхцчшщь"_bg)) return {};
+  if (!IsBulgarianVowel(last) && !Is(last, "бвгджзйклмнпрстфхцчшщь"_bg)) return {};
   WordForms out;
   // A noun used only in the plural (аплодисменти, белезници): its definite form.
   if (last == kI && Syllables(n) >= 2 && !Listed(kNeuterInI, n)) {
@@ -1246,7 +1233,7 @@ WordForms BulgarianNounForms(std::string_view n) {
   const NounPlural* irregular = Find(kNounPlurals, n);
   const Gender g = GenderOf(n);
   std::string plural;
-  if (g == Gender::Masculine && !IsVowel(last)) {
+  if (g == Gender::Masculine && !IsBulgarianVowel(last)) {
     plural = irregular ? std::string(irregular->plural) : MasculinePlural(n);
     const bool soft = SoftMasculine(n);
     const std::string base = last == kShort ? Cut(n, 1) : ArticleStem(n);
@@ -1262,7 +1249,7 @@ WordForms BulgarianNounForms(std::string_view n) {
       plural = NeuterPlural(n);
     else if (EndsIn(n, "ия"_bg))
       plural = Cut(n, 1) + std::string("и"_bg);  // история → истории
-    else if (IsVowel(last))
+    else if (IsBulgarianVowel(last))
       plural = Cut(n, 1) + std::string("и"_bg);  // книга → книги
     else
       plural = std::string(n) + std::string("и"_bg);  // нощ → нощи
@@ -1285,15 +1272,15 @@ WordForms BulgarianAdjectiveForms(std::string_view a, const BulgarianLookups& lo
     // руски → руска, руско, руски.
     feminine_stem = Cut(a, 1);
     plural_stem = Cut(a, 1);
-  } else if (IsVowel(Last(a))) {
+  } else if (IsBulgarianVowel(Last(a))) {
     return {};
-  } else if (Last(a, 1) == kHard && !IsVowel(Last(a, 2))) {
+  } else if (Last(a, 1) == kHard && !IsBulgarianVowel(Last(a, 2))) {
     // добър → добра, малък → малка, топъл → топла.
     feminine_stem = plural_stem = Cut(a, 2) + Last(a);
-  } else if (EndsIn(a, "ен"_bg) && IsVowel(Last(a, 2)) && Syllables(a) >= 2 && !IsParticiple(a, lookups)) {
+  } else if (EndsIn(a, "ен"_bg) && IsBulgarianVowel(Last(a, 2)) && Syllables(a) >= 2 && !IsParticiple(a, lookups)) {
     // буен → буйна, достоен → достойна, краен → крайна; not обезпокоен (a participle).
     feminine_stem = plural_stem = Cut(a, 2) + std::string("йн"_bg);
-  } else if (EndsIn(a, "ен"_bg) && !IsVowel(Last(a, 2)) && !EndsIn(a, "ствен"_bg) && !Listed(kKeepE, a) &&
+  } else if (EndsIn(a, "ен"_bg) && !IsBulgarianVowel(Last(a, 2)) && !EndsIn(a, "ствен"_bg) && !Listed(kKeepE, a) &&
              !IsParticiple(a, lookups) && Syllables(a) >= 2) {
     // силен → силна, абсолютен → абсолютна; not in -ствен (естествен → естествена) nor in
     // a participle (включен → включена).
@@ -1382,7 +1369,7 @@ WordKind BulgarianKindOf(std::string_view h, std::string_view translation, const
         return WordKind::None;
     }
   }
-  if (!IsVowel(last) && !Is(last, "бвгджзйклмнпрстфхцчшщ"_bg)) return WordKind::None;
+  if (!IsBulgarianVowel(last) && !Is(last, "бвгджзйклмнпрстфхцчшщ"_bg)) return WordKind::None;
   return WordKind::Noun;
 }
 

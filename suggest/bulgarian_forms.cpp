@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conjugator/text_literals.h"
+#include "dictionary/folding.h"
 
 namespace tarvelo::suggest {
 
@@ -259,20 +260,6 @@ const std::array kIrregularPlurals = {
     Irregular{"уши"_bg, "ухо"_bg},   Irregular{"ръце"_bg, "ръка"_bg},  Irregular{"нозе"_bg, "нога"_bg},
 };
 
-bool IsVowel(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE0:
-    case 0xE5:
-    case 0xE8:
-    case 0xEE:
-    case 0xF3:
-    case 0xFA:
-    case 0xFE:
-    case 0xFF: return true;
-    default: return false;
-  }
-}
-
 constexpr char kHardSign = '\xFA';  // ъ
 constexpr char kE = '\xE5';         // е
 constexpr char kYa = '\xFF';        // я
@@ -284,7 +271,7 @@ constexpr char kShortI = '\xE9';    // й
 std::vector<std::string> Alternations(std::string_view stem) {
   std::vector<std::string> out{std::string(stem)};
   const std::size_t n = stem.size();
-  if (n >= 2 && !IsVowel(stem[n - 1]) && !IsVowel(stem[n - 2])) {
+  if (n >= 2 && !IsBulgarianVowel(stem[n - 1]) && !IsBulgarianVowel(stem[n - 2])) {
     if (stem[n - 2] == kShortI && n >= 3) {
       out.push_back(std::string(stem.substr(0, n - 2)) + kE + stem[n - 1]);
     } else {
@@ -344,7 +331,7 @@ bool EndingFits(const Rule& rule, std::string_view stem) {
   if (ending == "то"_bg)
     return before == '\xEE' || before == kE || before == '\xE8' || before == '\xF3' || before == '\xFE';
   if (ending == "те"_bg) return before == '\xE8' || before == kE;
-  return IsVowel(ending.front()) != IsVowel(before);
+  return IsBulgarianVowel(ending.front()) != IsBulgarianVowel(before);
 }
 
 // Which headwords an ending reads: the article -а/-я/-ът/-ят belongs to masculine nouns,

@@ -98,20 +98,6 @@ std::vector<std::string_view> Words(std::string_view sense) {
   return out;
 }
 
-bool IsCyrillicVowel(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE0:
-    case 0xE5:
-    case 0xE8:
-    case 0xEE:
-    case 0xF3:
-    case 0xFA:
-    case 0xFE:
-    case 0xFF: return true;
-    default: return false;
-  }
-}
-
 // Whether a folded Bulgarian headword is an adjective: one in -ски/-цки, one with an
 // adverb in -о among the headwords (бавен: бавно), or one whose
 // definite neuter or feminine form is in use (красивото, красивата; доброто, злата,
@@ -128,12 +114,12 @@ bool LooksLikeAdjective(const std::string& word, const WordSet& used,
                         const std::unordered_map<std::string, std::vector<std::uint32_t>>& headwords) {
   if (word.ends_with("\xF1\xEA\xE8") || word.ends_with("\xF6\xEA\xE8")) return true;  // ски, цки
   const std::size_t n = word.size();
-  if (n < 2 || IsCyrillicVowel(word[n - 1])) return false;
+  if (n < 2 || IsBulgarianVowel(word[n - 1])) return false;
   std::vector<std::string> stems{word};
-  if (n >= 3 && (word[n - 2] == '\xFA' || word[n - 2] == '\xE5') && !IsCyrillicVowel(word[n - 1])) {
+  if (n >= 3 && (word[n - 2] == '\xFA' || word[n - 2] == '\xE5') && !IsBulgarianVowel(word[n - 1])) {
     // добър → добр, зъл → зл; краен → крайн.
     std::string stem = word.substr(0, n - 2);
-    if (IsCyrillicVowel(stem.back())) stem += '\xE9';
+    if (IsBulgarianVowel(stem.back())) stem += '\xE9';
     stems.push_back(stem + word[n - 1]);
   }
   auto in_use = [&](const std::string& stem, const char* ending) {
